@@ -1,0 +1,81 @@
+#include "archive/IniFile.h"
+
+#include "archive/Cp1252.h"
+#include "archive/StorageError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <string>
+
+struct IniFile::Impl {
+    CSimpleIniA ini{false, false, false};
+};
+
+namespace {
+
+std::string encoded(const QString& text) { return Cp1252::encode(text).toStdString(); }
+
+[[noreturn]] void fail(const QString& what, const QString& path) {
+    throw StorageError(QString(what + QStringLiteral(": ") + path).toStdString());
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path)
+    : d(std::make_unique<Impl>())
+    , m_path(path) {
+    // Written by Windows programs and edited by hand: no spaces around "=", CR LF on saving.
+    d->ini.SetSpaces(false);
+    QFile file(path);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read"), path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(QStringLiteral("cannot read"), path);
+    if (d->ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0)
+        fail(QStringLiteral("cannot parse"), path);
+}
+
+IniFile::~IniFile() = default;
+
+QString IniFile::value(const QString& section, const QString& key, const QString& fallback) const {
+    const char* v = d->ini.GetValue(encoded(section).c_str(), encoded(key).c_str(), nullptr);
+    return v ? Cp1252::decode(QByteArrayView(v)) : fallback;
+}
+
+void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+    if (d->ini.SetValue(encoded(section).c_str(), encoded(key).c_str(), encoded(value).c_str()) < 0)
+        fail(QStringLiteral("cannot set a value in"), m_path);
+}
+
+void IniFile::save() const {
+    std::string text;
+    if (d->ini.Save(text) < 0)
+        fail(QStringLiteral("cannot format"), m_path);
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
+    for (char c : text) {
+        if (c == '\n' && (bytes.isEmpty() || bytes.back() != '\r'))
+            bytes.append('\r');
+        bytes.append(c);
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("cannot write"), m_path);
+}
+
+QString IniFile::read(const QString& path, const QString& section, const QString& key, const QString& fallback) {
+    return IniFile(path).value(section, key, fallback);
+}
+
+void IniFile::write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    IniFile ini(path);
+    ini.setValue(section, key, value);
+    ini.save();
+}

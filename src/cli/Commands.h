@@ -1,0 +1,8 @@
+#pragma once
+
+#include "cli/Cli.h"
+
+// One function per command, each in its own file.
+int runInfo(CliContext& context);
+int runDump(CliContext& context);
+int runVerify(CliContext& context);

@@ -1,0 +1,56 @@
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+#include <QStringConverter>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array commands = {
+    CliCommand{"info", "CARTELLA", "per ogni archivio: file, dimensione del record, numero di record, byte in coda",
+               &runInfo},
+    CliCommand{"dump", "CARTELLA interventi|clienti|autoparco [POSIZIONE]",
+               "un oggetto JSON per record e per riga, con i testi come li mostra la finestra", &runDump},
+    CliCommand{"verify", "CARTELLA",
+               "segnala lunghezze oltre il campo, valori Sì/No non validi, frammenti in coda", &runVerify},
+};
+
+void printHelp(QTextStream& out) {
+    out << "torvale-cli: strumento a riga di comando per gli archivi di Torvale.\n\n"
+           "Uso: torvale-cli COMANDO ARGOMENTI\n\nComandi:\n";
+    for (const CliCommand& c : commands)
+        out << "  " << c.name << ' ' << c.usage << "\n      " << QString::fromUtf8(c.summary) << '\n';
+    out << "\nCodici di uscita:\n"
+           "  0  operazione riuscita (verify: nessun problema; check: valore valido)\n"
+           "  1  verify ha trovato problemi; check: valore errato\n"
+           "  2  errore: argomenti non validi, cartella o archivio non accessibile; check: avviso di "
+           "lunghezza o valore vuoto\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty() || args.front() == QLatin1String("--help") || args.front() == QLatin1String("-h")) {
+        printHelp(args.isEmpty() ? err : out);
+        return args.isEmpty() ? CliExit::error : CliExit::ok;
+    }
+    const QString name = args.takeFirst();
+    for (const CliCommand& c : commands) {
+        if (name == QLatin1String(c.name)) {
+            CliContext context{args, out, err};
+            return c.run(context);
+        }
+    }
+    err << "Comando sconosciuto: " << name << "\nUsare torvale-cli --help per l'elenco dei comandi.\n";
+    return CliExit::error;
+}

@@ -1,0 +1,28 @@
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+FileDialogs::Hook& hook() {
+    static FileDialogs::Hook value;
+    return value;
+}
+} // namespace
+
+namespace FileDialogs {
+
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) {
+    if (hook())
+        return hook()({Mode::Open, title, folder, filter});
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString saveFile(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter) {
+    if (hook())
+        return hook()({Mode::Save, title, proposedPath, filter});
+    return QFileDialog::getSaveFileName(parent, title, proposedPath, filter);
+}
+
+void setHook(Hook h) { hook() = std::move(h); }
+
+} // namespace FileDialogs

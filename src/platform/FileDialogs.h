@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Open and save file dialogs. Tests install a hook that answers with a path (or an empty text for
+// a cancelled dialog) instead of showing a dialog.
+namespace FileDialogs {
+
+enum class Mode { Open, Save };
+
+struct Request {
+    Mode mode;
+    QString title;
+    QString proposed; // folder (open) or proposed file path (save)
+    QString filter;   // Qt filter syntax: "Immagini JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)"
+};
+
+using Hook = std::function<QString(const Request&)>;
+
+// The chosen file's path; empty when the user cancelled.
+QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+
+// The chosen file's path; empty when the user cancelled. Asks before overwriting an existing file.
+QString saveFile(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter);
+
+void setHook(Hook hook);
+
+} // namespace FileDialogs

@@ -1,0 +1,63 @@
+#include "support/UiFakes.h"
+
+#include "platform/ModalRunner.h"
+#include "platform/OpenURL.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+UiFakes::UiFakes() {
+    ModalRunner::setHook([this](QDialog& dialog) -> int {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            messages.push_back({Messages::kindOf(*box), box->text()});
+            QMessageBox::StandardButton answer = QMessageBox::NoButton;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            QAbstractButton* button =
+                answer != QMessageBox::NoButton ? box->button(answer) : static_cast<QAbstractButton*>(box->defaultButton());
+            EXPECT_NE(button, nullptr) << "no such button on the box: " << box->text().toStdString();
+            if (button)
+                button->click();
+            return box->result();
+        }
+        if (onDialog)
+            return onDialog(dialog);
+        ADD_FAILURE() << "unexpected modal dialog: " << dialog.windowTitle().toStdString();
+        return QDialog::Rejected;
+    });
+    FileDialogs::setHook([this](const FileDialogs::Request& request) {
+        fileRequests.push_back(request);
+        if (fileAnswers.empty())
+            return QString();
+        QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    });
+    TMisc::setHook([this](const QString& command) { opened << command; });
+}
+
+UiFakes::~UiFakes() {
+    ModalRunner::setHook({});
+    FileDialogs::setHook({});
+    TMisc::setHook({});
+}
+
+QString UiFakes::onlyMessage() const {
+    EXPECT_EQ(messages.size(), 1u);
+    return messages.empty() ? QString() : messages.back().text;
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
