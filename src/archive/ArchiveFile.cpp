@@ -40,9 +40,14 @@ QString ArchiveFile::pathOf(const Layout& layout, const QString& folder) {
     return base + QLatin1StringView(layout.fileName);
 }
 
-ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder)
+ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder, Access access)
     : m_layout(&layout)
     , m_file(pathOf(layout, folder)) {
+    if (access == Access::ReadOnly) {
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+            fail("cannot open");
+        return;
+    }
     // Unbuffered: a record goes to the system in exactly one write call.
     const auto mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     if (QFileInfo::exists(m_file.fileName())) {
@@ -55,16 +60,22 @@ ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder)
     }
 }
 
-ArchiveFile::~ArchiveFile() { m_file.close(); }
+ArchiveFile::~ArchiveFile() {
+    m_file.close();
+}
 
 void ArchiveFile::fail(const char* what) const {
     throw StorageError(std::string(what) + ": " + m_file.fileName().toStdString() + ": " +
                        m_file.errorString().toStdString());
 }
 
-qint64 ArchiveFile::count() const { return m_file.size() / m_layout->recordSize; }
+qint64 ArchiveFile::count() const {
+    return m_file.size() / m_layout->recordSize;
+}
 
-qint64 ArchiveFile::trailingBytes() const { return m_file.size() % m_layout->recordSize; }
+qint64 ArchiveFile::trailingBytes() const {
+    return m_file.size() % m_layout->recordSize;
+}
 
 void ArchiveFile::readAt(qint64 pos, Record& buffer) {
     if (&buffer.layout() != m_layout)

@@ -12,9 +12,13 @@ class Record;
 // at its end, on every path. Every failure throws StorageError for the command's guard to report.
 class ArchiveFile {
 public:
-    // Opens the archive in `folder` (the program folder unless told otherwise) for reading and
-    // writing; a missing archive is created empty.
-    explicit ArchiveFile(const Layout& layout, const QString& folder = {});
+    enum class Access {
+        ReadWrite, // what every window command uses: a missing archive is created empty
+        ReadOnly,  // for inspection tools: nothing is created, a missing archive is an error
+    };
+
+    // Opens the archive in `folder` (the program folder when empty).
+    explicit ArchiveFile(const Layout& layout, const QString& folder = {}, Access access = Access::ReadWrite);
     ~ArchiveFile();
 
     ArchiveFile(const ArchiveFile&) = delete;

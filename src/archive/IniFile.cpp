@@ -17,7 +17,9 @@ struct IniFile::Impl {
 
 namespace {
 
-std::string encoded(const QString& text) { return Cp1252::encode(text).toStdString(); }
+std::string encoded(const QString& text) {
+    return Cp1252::encode(text).toStdString();
+}
 
 [[noreturn]] void fail(const QString& what, const QString& path) {
     throw StorageError(QString(what + QStringLiteral(": ") + path).toStdString());
@@ -70,7 +72,8 @@ void IniFile::save() const {
         fail(QStringLiteral("cannot write"), m_path);
 }
 
-QString IniFile::read(const QString& path, const QString& section, const QString& key, const QString& fallback) {
+QString IniFile::read(const QString& path, const QString& section, const QString& key,
+                      const QString& fallback) {
     return IniFile(path).value(section, key, fallback);
 }
 

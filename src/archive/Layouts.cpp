@@ -68,9 +68,15 @@ static_assert(std::size(autoparcoFields) == VehicleField::Count);
 
 namespace Layouts {
 
-const Layout& interventi() { return interventiLayout; }
-const Layout& clienti() { return clientiLayout; }
-const Layout& autoparco() { return autoparcoLayout; }
+const Layout& interventi() {
+    return interventiLayout;
+}
+const Layout& clienti() {
+    return clientiLayout;
+}
+const Layout& autoparco() {
+    return autoparcoLayout;
+}
 
 const std::array<const Layout*, 3>& all() {
     static const std::array<const Layout*, 3> layouts = {&interventiLayout, &clientiLayout, &autoparcoLayout};

@@ -15,7 +15,9 @@ QByteArrayView trim(QByteArrayView bytes);
 QString upper(QStringView text);
 QString lower(QStringView text);
 
-inline char lowerByte(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+inline char lowerByte(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 
 // Whether `needle` occurs in `haystack` as a contiguous run, comparing ASCII letters without case.
 // `needle` must already be lower-cased. An empty needle occurs everywhere.

@@ -13,9 +13,9 @@ struct CliContext {
 
 // Exit codes shared by every command.
 namespace CliExit {
-inline constexpr int ok = 0;       // done; for checks: clean or valid
-inline constexpr int finding = 1;  // verify found a problem; a check found the text wrong
-inline constexpr int error = 2;    // bad arguments, missing folder, unreadable archive, warnings
+inline constexpr int ok = 0;      // done; for checks: clean or valid
+inline constexpr int finding = 1; // verify found a problem; a check found the text wrong
+inline constexpr int error = 2;   // bad arguments, missing folder, unreadable archive, warnings
 } // namespace CliExit
 
 struct CliCommand {

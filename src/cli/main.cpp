@@ -10,8 +10,8 @@
 namespace {
 
 constexpr std::array commands = {
-    CliCommand{"info", "CARTELLA", "per ogni archivio: file, dimensione del record, numero di record, byte in coda",
-               &runInfo},
+    CliCommand{"info", "CARTELLA",
+               "per ogni archivio: file, dimensione del record, numero di record, byte in coda", &runInfo},
     CliCommand{"dump", "CARTELLA interventi|clienti|autoparco [POSIZIONE]",
                "un oggetto JSON per record e per riga, con i testi come li mostra la finestra", &runDump},
     CliCommand{"verify", "CARTELLA",

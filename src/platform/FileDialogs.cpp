@@ -23,6 +23,8 @@ QString saveFile(QWidget* parent, const QString& title, const QString& proposedP
     return QFileDialog::getSaveFileName(parent, title, proposedPath, filter);
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
 
 } // namespace FileDialogs

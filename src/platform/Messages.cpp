@@ -42,9 +42,9 @@ QMessageBox::StandardButton show(QWidget* parent, MessageKind kind, const QStrin
                                              : static_cast<QMessageBox::StandardButton>(result);
     // A box closed without a button (Esc, close box) counts as its escape button.
     if (clicked == QMessageBox::NoButton)
-        return kind == MessageKind::Confirmation ? QMessageBox::No
-                                                 : (look.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
-                                                                                               : QMessageBox::Ok);
+        return kind == MessageKind::Confirmation
+                   ? QMessageBox::No
+                   : (look.buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
     return clicked;
 }
 

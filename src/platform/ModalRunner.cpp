@@ -22,6 +22,8 @@ int exec(QDialog& dialog) {
     return dialog.exec();
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
 
 } // namespace ModalRunner

@@ -30,4 +30,6 @@ void TMisc::Open(const QString& sCommand) {
     QDesktopServices::openUrl(urlOf(sCommand));
 }
 
-void TMisc::setHook(Hook h) { hook() = std::move(h); }
+void TMisc::setHook(Hook h) {
+    hook() = std::move(h);
+}

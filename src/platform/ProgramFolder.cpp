@@ -24,7 +24,9 @@ QString path() {
     return withSeparator(QCoreApplication::applicationDirPath());
 }
 
-QString file(const QString& name) { return path() + name; }
+QString file(const QString& name) {
+    return path() + name;
+}
 
 void setPath(const QString& folder) {
     overridePath() = folder.isEmpty() ? QString() : withSeparator(QDir::cleanPath(folder));

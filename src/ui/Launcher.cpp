@@ -9,7 +9,9 @@ std::function<void()>& showLauncher() {
 
 namespace Launcher {
 
-void setShow(std::function<void()> show) { showLauncher() = std::move(show); }
+void setShow(std::function<void()> show) {
+    showLauncher() = std::move(show);
+}
 
 void show() {
     if (showLauncher())

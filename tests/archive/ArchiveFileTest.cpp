@@ -95,7 +95,7 @@ TEST(ArchiveFile, ScanVisitsEveryWholeRecordInOrder) {
     QStringList seen;
     file.forEachRecord([&](const char* record, qint64 pos) {
         seen << QStringLiteral("%1:%2").arg(pos).arg(
-                    QString::fromLatin1(record)); // NumScheda is the first field and zero-terminated
+            QString::fromLatin1(record)); // NumScheda is the first field and zero-terminated
     });
     EXPECT_EQ(seen, QStringList({"1:10", "2:20", "3:30", "4:40", "5:50"}));
 }

@@ -1,5 +1,5 @@
-#include "archive/Cp1252.h"
 #include "archive/FieldCodec.h"
+#include "archive/Cp1252.h"
 #include "archive/Layouts.h"
 #include "archive/Record.h"
 
@@ -16,7 +16,8 @@ QByteArray fixture(const char* name) {
 
 Record recordOf(const Layout& layout, const QByteArray& file, int pos) {
     Record r(layout);
-    std::memcpy(r.data(), file.constData() + (pos - 1) * layout.recordSize, static_cast<size_t>(layout.recordSize));
+    std::memcpy(r.data(), file.constData() + (pos - 1) * layout.recordSize,
+                static_cast<size_t>(layout.recordSize));
     return r;
 }
 
@@ -93,10 +94,18 @@ TEST(FieldCodec, LengthPrefixedWritesTextTrimmedCutToNAndLeavesTheTail) {
         QByteArray expected; // the 3-byte ProvRes field written over a buffer of 'x'
     };
     const Case cases[] = {
-        {QStringLiteral("FC"), QByteArray("\x02" "FC", 3)},
-        {QStringLiteral("  F "), QByteArray("\x01" "Fx", 3)},
-        {QStringLiteral("FCX"), QByteArray("\x02" "FC", 3)},
-        {QStringLiteral("   "), QByteArray("\x00" "xx", 3)},
+        {QStringLiteral("FC"), QByteArray("\x02"
+                                          "FC",
+                                          3)},
+        {QStringLiteral("  F "), QByteArray("\x01"
+                                            "Fx",
+                                            3)},
+        {QStringLiteral("FCX"), QByteArray("\x02"
+                                           "FC",
+                                           3)},
+        {QStringLiteral("   "), QByteArray("\x00"
+                                           "xx",
+                                           3)},
     };
     for (const Case& c : cases) {
         Record r(Layouts::clienti());

@@ -29,7 +29,8 @@ TEST(IniFile, KeysStayLiteralValuesAreWindows1252AndOtherContentIsKept) {
     ini.save();
 
     const QByteArray bytes = folder.readFile(QStringLiteral("Torvale.ini"));
-    EXPECT_TRUE(bytes.contains("intestazione azienda=Carrozzeria Nicol\xF2 \x80 snc\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("intestazione azienda=Carrozzeria Nicol\xF2 \x80 snc\r\n"))
+        << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("[Altro]\r\nChiave=valore\r\n"));
     EXPECT_TRUE(bytes.contains("; impostazioni"));
     EXPECT_TRUE(bytes.contains("[Nuova]\r\nInizio numerazione=100\r\n"));
@@ -43,7 +44,8 @@ TEST(IniFile, KeysStayLiteralValuesAreWindows1252AndOtherContentIsKept) {
 TEST(IniFile, AFailedSaveLeavesTheFileAsItWas) {
     TempProgramFolder folder;
     const QString path = folder.file(QStringLiteral("assente/Torvale.ini"));
-    EXPECT_THROW(IniFile::write(path, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")), StorageError);
+    EXPECT_THROW(IniFile::write(path, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")),
+                 StorageError);
 
     // A file that cannot be read is an error, not an empty file.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cartella.ini")));

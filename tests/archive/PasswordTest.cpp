@@ -1,5 +1,5 @@
-#include "archive/IniFile.h"
 #include "archive/Password.h"
+#include "archive/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,15 @@ TEST(Password, ScramblesByTheKeyChain) {
 
 TEST(Password, UnscrambleReadsWhatScrambleWrote) {
     const QString texts[] = {QStringLiteral("CHIAVEINIZIALE"), QStringLiteral("A"),
-                             QString::fromUtf16(u"PERCHÉ €URO"), QString(300, QLatin1Char('X')) + QStringLiteral("YZ")};
+                             QString::fromUtf16(u"PERCHÉ €URO"),
+                             QString(300, QLatin1Char('X')) + QStringLiteral("YZ")};
     for (const QString& text : texts) {
         const QString hex = Password::scramble(text);
         EXPECT_EQ(hex.size(), 2 * text.size()); // every character, however long the password
         EXPECT_EQ(Password::unscramble(hex), text);
         EXPECT_EQ(Password::unscramble(hex.toLower()), text);
-        EXPECT_EQ(Password::unscramble(QString(hex + QLatin1Char('7'))), text); // a lone last digit is ignored
+        EXPECT_EQ(Password::unscramble(QString(hex + QLatin1Char('7'))),
+                  text); // a lone last digit is ignored
     }
     EXPECT_EQ(Password::unscramble(u"5D6G"), std::nullopt);
     EXPECT_EQ(Password::unscramble(u" 5D6"), std::nullopt);
@@ -30,7 +32,8 @@ TEST(Password, EntriesCompareTrimmedAndUpperCased) {
 }
 
 TEST(Password, ShippedFileHoldsTheInitialPassword) {
-    const QString value = IniFile::read(QStringLiteral(TORVALE_SOURCE_DIR "/resources/unins000.dll"),
-                                        QLatin1StringView(Password::section), QLatin1StringView(Password::key));
+    const QString value =
+        IniFile::read(QStringLiteral(TORVALE_SOURCE_DIR "/resources/unins000.dll"),
+                      QLatin1StringView(Password::section), QLatin1StringView(Password::key));
     EXPECT_EQ(Password::unscramble(value), QStringLiteral("CHIAVEINIZIALE"));
 }

@@ -17,8 +17,11 @@ TEST(Cp1252, CharactersAndTheirBytes) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {u"€", "\x80"},           {u"Sì", "S\xEC"},     {u"‚ƒ„…", "\x82\x83\x84\x85"},
-        {u"Œœ Ÿ", "\x8C\x9C \x9F"}, {u"àèéìòù", "\xE0\xE8\xE9\xEC\xF2\xF9"},
+        {u"€", "\x80"},
+        {u"Sì", "S\xEC"},
+        {u"‚ƒ„…", "\x82\x83\x84\x85"},
+        {u"Œœ Ÿ", "\x8C\x9C \x9F"},
+        {u"àèéìòù", "\xE0\xE8\xE9\xEC\xF2\xF9"},
         {u"\u0081\u009D", "\x81\x9D"}, // the undefined bytes read and write as themselves
     };
     for (const Case& c : cases) {
@@ -54,15 +57,25 @@ TEST(TextRules, ContainsFoldedMatchesAsciiCaseInsensitiveSubstrings) {
         bool found;
     };
     const Case cases[] = {
-        {"Carrozzeria ROSSI", "rossi", true},  {"Carrozzeria ROSSI", "ross i", false},
-        {"abc", "", true},                     {"", "a", false},
-        {"ab", "abc", false},                  {"aAaAab", "aab", true},
-        {"\xC8" "a", "\xE8" "a", false},      // È and è are different letters to the search
-        {"05/03/2024", "03/2024", true},       {"xyz", "z", true},
-        {"Zz", "zz", true},                    {" leading", " lead", true},
+        {"Carrozzeria ROSSI", "rossi", true},
+        {"Carrozzeria ROSSI", "ross i", false},
+        {"abc", "", true},
+        {"", "a", false},
+        {"ab", "abc", false},
+        {"aAaAab", "aab", true},
+        {"\xC8"
+         "a",
+         "\xE8"
+         "a",
+         false}, // È and è are different letters to the search
+        {"05/03/2024", "03/2024", true},
+        {"xyz", "z", true},
+        {"Zz", "zz", true},
+        {" leading", " lead", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextRules::containsFolded(c.haystack, c.needle), c.found) << c.haystack << " / " << c.needle;
+        EXPECT_EQ(TextRules::containsFolded(c.haystack, c.needle), c.found)
+            << c.haystack << " / " << c.needle;
 }
 
 TEST(Formats, DatesAndAmountsIgnoreTheSystemLocale) {

@@ -13,9 +13,13 @@ TempProgramFolder::TempProgramFolder()
     ProgramFolder::setPath(m_dir.path());
 }
 
-TempProgramFolder::~TempProgramFolder() { ProgramFolder::setPath({}); }
+TempProgramFolder::~TempProgramFolder() {
+    ProgramFolder::setPath({});
+}
 
-QString TempProgramFolder::path() const { return ProgramFolder::path(); }
+QString TempProgramFolder::path() const {
+    return ProgramFolder::path();
+}
 
 QByteArray TempProgramFolder::readFile(const QString& name) const {
     QFile f(file(name));

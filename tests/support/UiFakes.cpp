@@ -19,8 +19,9 @@ UiFakes::UiFakes() {
                 answer = answers.front();
                 answers.pop_front();
             }
-            QAbstractButton* button =
-                answer != QMessageBox::NoButton ? box->button(answer) : static_cast<QAbstractButton*>(box->defaultButton());
+            QAbstractButton* button = answer != QMessageBox::NoButton
+                                          ? box->button(answer)
+                                          : static_cast<QAbstractButton*>(box->defaultButton());
             EXPECT_NE(button, nullptr) << "no such button on the box: " << box->text().toStdString();
             if (button)
                 button->click();

@@ -1,0 +1,76 @@
+#include "archive/RecordFilter.h"
+
+#include "archive/Cp1252.h"
+#include "archive/StorageError.h"
+#include "archive/TextRules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The key's bytes with A to Z lower-cased, or nothing when a character has no byte in the code page.
+std::optional<QByteArray> foldedBytes(QStringView text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char byte = Cp1252::encodeChar(c.unicode());
+        if (byte == Cp1252::replacement && c != QLatin1Char(Cp1252::replacement))
+            return std::nullopt;
+        out.append(TextRules::lowerByte(byte));
+    }
+    return out;
+}
+
+} // namespace
+
+RecordFilter::RecordFilter(const Layout& layout)
+    : m_layout(&layout) {}
+
+void RecordFilter::add(int field, QStringView text) {
+    if (field < 0 || field >= static_cast<int>(m_layout->fields.size()))
+        throw StorageError("no field " + std::to_string(field) + " in " + m_layout->fileName);
+    if (TextRules::trim(text).isEmpty())
+        return;
+    const FieldDef& def = m_layout->fields[static_cast<std::size_t>(field)];
+    std::optional<QByteArray> needle = foldedBytes(text);
+    if (!needle)
+        m_unmatchable = true;
+    Condition condition{def.offset, def.width, needle.value_or(QByteArray())};
+    // Narrow fields first: they are the cheapest to test and the order of an AND changes nothing.
+    const auto at = std::upper_bound(m_conditions.begin(), m_conditions.end(), condition,
+                                     [](const Condition& a, const Condition& b) { return a.width < b.width; });
+    m_conditions.insert(at, std::move(condition));
+}
+
+bool RecordFilter::matches(const char* record) const {
+    if (m_unmatchable)
+        return false;
+    const FieldEncoding encoding = m_layout->encoding;
+    for (const Condition& c : m_conditions) {
+        const char* field = record + c.offset;
+        QByteArrayView text;
+        if (encoding == FieldEncoding::NulTerminated) {
+            const void* zero = std::memchr(field, 0, static_cast<size_t>(c.width));
+            text = {field, zero ? static_cast<const char*>(zero) - field : c.width};
+        } else {
+            // A length byte above N is read as N: a damaged record never reads into the next field.
+            text = {field + 1, std::min<int>(static_cast<unsigned char>(field[0]), c.width - 1)};
+        }
+        if (!TextRules::containsFolded(text, c.needle))
+            return false;
+    }
+    return true;
+}
+
+void RecordFilter::checkLayout(const ArchiveFile& file) const {
+    if (&file.layout() != m_layout)
+        throw StorageError(std::string("filter for ") + m_layout->fileName + " used on " + file.layout().fileName);
+}
+
+std::vector<qint64> RecordFilter::positionsIn(ArchiveFile& file) const {
+    std::vector<qint64> positions;
+    forEachMatch(file, [&](const char*, qint64 position) { positions.push_back(position); });
+    return positions;
+}

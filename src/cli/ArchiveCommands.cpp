@@ -1,0 +1,174 @@
+// The archive inspection commands: info, dump, verify. They open archives read-only and never
+// create or change a file, so they are safe on a shop's live folder.
+#include "archive/ArchiveFile.h"
+#include "archive/Cp1252.h"
+#include "archive/FieldCodec.h"
+#include "archive/Layouts.h"
+#include "archive/Record.h"
+#include "archive/StorageError.h"
+#include "cli/Commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The folder named by the first argument, or nothing after printing why.
+std::optional<QString> folderArgument(CliContext& c) {
+    if (c.args.isEmpty()) {
+        c.err << "Manca la cartella del programma.\n";
+        return std::nullopt;
+    }
+    const QString folder = c.args.front();
+    if (!QFileInfo(folder).isDir()) {
+        c.err << "Cartella non trovata: " << folder << '\n';
+        return std::nullopt;
+    }
+    return QDir(folder).absolutePath();
+}
+
+QString jsonString(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (ch.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += ch;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString jsonLine(const Layout& layout, const char* record, qint64 pos) {
+    QString line = QStringLiteral("{\"pos\":%1").arg(pos);
+    for (const FieldDef& field : layout.fields) {
+        line += QLatin1String(",\"") + QLatin1String(field.name) + QLatin1String("\":");
+        line += jsonString(FieldCodec::read(record, field, layout.encoding));
+    }
+    line += QLatin1Char('}');
+    return line;
+}
+
+} // namespace
+
+int runInfo(CliContext& c) {
+    const auto folder = folderArgument(c);
+    if (!folder)
+        return CliExit::error;
+    for (const Layout* layout : Layouts::all()) {
+        const QFileInfo file(ArchiveFile::pathOf(*layout, *folder));
+        c.out << layout->key << ": " << layout->fileName << ", record di " << layout->recordSize << " byte, ";
+        if (!file.exists()) {
+            c.out << "archivio assente\n";
+            continue;
+        }
+        c.out << file.size() / layout->recordSize << " record, " << file.size() % layout->recordSize
+              << " byte in coda\n";
+    }
+    return CliExit::ok;
+}
+
+int runDump(CliContext& c) {
+    const auto folder = folderArgument(c);
+    if (!folder)
+        return CliExit::error;
+    if (c.args.size() < 2 || c.args.size() > 3) {
+        c.err << "Uso: torvale-cli dump CARTELLA interventi|clienti|autoparco [POSIZIONE]\n";
+        return CliExit::error;
+    }
+    const Layout* layout = Layouts::byKey(c.args[1]);
+    if (!layout) {
+        c.err << "Archivio sconosciuto: " << c.args[1] << " (interventi, clienti o autoparco)\n";
+        return CliExit::error;
+    }
+    try {
+        ArchiveFile file(*layout, *folder, ArchiveFile::Access::ReadOnly);
+        if (c.args.size() == 3) {
+            bool ok = false;
+            const qint64 pos = c.args[2].toLongLong(&ok);
+            if (!ok || pos < 1 || pos > file.count()) {
+                c.err << "Posizione non valida: " << c.args[2] << " (l'archivio contiene " << file.count()
+                      << " record)\n";
+                return CliExit::error;
+            }
+            Record record(*layout);
+            file.readAt(pos, record);
+            c.out << jsonLine(*layout, record.data(), pos) << '\n';
+            return CliExit::ok;
+        }
+        file.forEachRecord(
+            [&](const char* record, qint64 pos) { c.out << jsonLine(*layout, record, pos) << '\n'; });
+    } catch (const StorageError& e) {
+        c.err << "Impossibile leggere l'archivio: " << QString::fromStdString(e.what()) << '\n';
+        return CliExit::error;
+    }
+    return CliExit::ok;
+}
+
+int runVerify(CliContext& c) {
+    const auto folder = folderArgument(c);
+    if (!folder)
+        return CliExit::error;
+    int findings = 0;
+    auto report = [&](const Layout& layout, const QString& what) {
+        c.out << layout.fileName << ": " << what << '\n';
+        ++findings;
+    };
+    try {
+        for (const Layout* layout : Layouts::all()) {
+            if (!QFileInfo::exists(ArchiveFile::pathOf(*layout, *folder)))
+                continue;
+            ArchiveFile file(*layout, *folder, ArchiveFile::Access::ReadOnly);
+            file.forEachRecord([&](const char* record, qint64 pos) {
+                for (const FieldDef& field : layout->fields) {
+                    if (layout->encoding == FieldEncoding::LengthPrefixed) {
+                        const int length = static_cast<unsigned char>(record[field.offset]);
+                        if (length > field.maxChars())
+                            report(*layout,
+                                   QStringLiteral("record %1, campo %2: lunghezza %3 oltre il massimo %4")
+                                       .arg(pos)
+                                       .arg(QLatin1String(field.name))
+                                       .arg(length)
+                                       .arg(field.maxChars()));
+                    }
+                    if (field.flag && !FieldCodec::readFlag(record, field, layout->encoding))
+                        report(*layout,
+                               QStringLiteral("record %1, campo %2: valore \"%3\" invece di \"Sì\" o \"No\"")
+                                   .arg(pos)
+                                   .arg(QLatin1String(field.name))
+                                   .arg(FieldCodec::read(record, field, layout->encoding)));
+                }
+            });
+            if (file.trailingBytes() > 0)
+                report(*layout,
+                       QStringLiteral("frammento di %1 byte dopo l'ultimo record").arg(file.trailingBytes()));
+        }
+    } catch (const StorageError& e) {
+        c.err << "Impossibile leggere l'archivio: " << QString::fromStdString(e.what()) << '\n';
+        return CliExit::error;
+    }
+    c.out << (findings == 0 ? QStringLiteral("Nessun problema trovato.")
+                            : QStringLiteral("Problemi trovati: %1.").arg(findings))
+          << '\n';
+    return findings == 0 ? CliExit::ok : CliExit::finding;
+}

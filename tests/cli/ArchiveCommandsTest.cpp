@@ -1,0 +1,105 @@
+#include "cli/CliRun.h"
+#include "support/TempProgramFolder.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder holding the client fixture: three records (one with a damaged length byte and an
+// empty flag) and a trailing fragment.
+void copyClientFixture(const TempProgramFolder& folder) {
+    QFile fixture(QStringLiteral(TORVALE_TEST_DATA "/clienti.pro"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    folder.writeFile(QStringLiteral("Clienti.pro"), fixture.readAll());
+}
+
+} // namespace
+
+TEST(CliArchive, InfoListsEveryArchive) {
+    TempProgramFolder folder;
+    copyClientFixture(folder);
+    const CliResult r = runCli({QStringLiteral("info"), folder.path()});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral("clienti: Clienti.pro, record di 3011 byte, 3 record, 100 byte in coda")))
+        << r.out.toStdString();
+    EXPECT_TRUE(
+        r.out.contains(QStringLiteral("interventi: Schede_Interventi_Carrozzeria.pro, record di 11895 byte, "
+                                      "archivio assente")));
+    // Inspecting never creates an archive.
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Parco_Automezzi.pro"))));
+}
+
+TEST(CliArchive, DumpWritesOneJsonObjectPerRecordInLayoutOrder) {
+    TempProgramFolder folder;
+    copyClientFixture(folder);
+    const CliResult all = runCli({QStringLiteral("dump"), folder.path(), QStringLiteral("clienti")});
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    const QStringList lines = all.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("{\"pos\":1,\"Cognome\":\"Rossi\",\"Nome\":\"Niccolò\",")));
+
+    const CliResult one =
+        runCli({QStringLiteral("dump"), folder.path(), QStringLiteral("clienti"), QStringLiteral("1")});
+    ASSERT_EQ(one.exitCode, 0);
+    const QJsonObject record = QJsonDocument::fromJson(one.out.toUtf8()).object();
+    EXPECT_EQ(record.size(), 39);
+    EXPECT_EQ(record[QStringLiteral("Note")].toString(), QString::fromUtf16(u"Preventivo 150 € già pagato"));
+    EXPECT_EQ(record[QStringLiteral("Ricontatta")].toString(), QString::fromUtf16(u"Sì"));
+    EXPECT_EQ(record[QStringLiteral("Email")].toString(), QString());
+}
+
+TEST(CliArchive, ErrorsExitWithTwoAndSayWhy) {
+    TempProgramFolder folder;
+    copyClientFixture(folder);
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("dump"), folder.path(), QStringLiteral("clienti"), QStringLiteral("4")},
+         "Posizione non valida"},
+        {{QStringLiteral("dump"), folder.path(), QStringLiteral("clienti"), QStringLiteral("0")},
+         "Posizione non valida"},
+        {{QStringLiteral("dump"), folder.path(), QStringLiteral("fornitori")}, "Archivio sconosciuto"},
+        {{QStringLiteral("dump"), folder.path(), QStringLiteral("autoparco")}, "Impossibile leggere"},
+        {{QStringLiteral("info"), folder.file(QStringLiteral("assente"))}, "Cartella non trovata"},
+        {{QStringLiteral("verify")}, "Manca la cartella"},
+        {{QStringLiteral("rimuovi")}, "Comando sconosciuto"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = runCli(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+    }
+    const CliResult help = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Codici di uscita")));
+}
+
+TEST(CliArchive, VerifyReportsDamageAndExitsOneOrZero) {
+    TempProgramFolder folder;
+    copyClientFixture(folder);
+    const CliResult damaged = runCli({QStringLiteral("verify"), folder.path()});
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(
+        damaged.out.contains(QStringLiteral("record 2, campo Cognome: lunghezza 200 oltre il massimo 50")))
+        << damaged.out.toStdString();
+    EXPECT_TRUE(damaged.out.contains(QStringLiteral("record 2, campo Ricontatta: valore \"\"")));
+    EXPECT_TRUE(damaged.out.contains(QStringLiteral("frammento di 100 byte")));
+    EXPECT_FALSE(damaged.out.contains(QStringLiteral("record 1,")));
+    EXPECT_FALSE(damaged.out.contains(QStringLiteral("record 3,")));
+
+    QFile fixture(QStringLiteral(TORVALE_TEST_DATA "/clienti.pro"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    TempProgramFolder clean;
+    QByteArray bytes = fixture.readAll();
+    clean.writeFile(QStringLiteral("Clienti.pro"), bytes.left(3011)); // only the sound first record
+    const CliResult ok = runCli({QStringLiteral("verify"), clean.path()});
+    EXPECT_EQ(ok.exitCode, 0) << ok.out.toStdString();
+    EXPECT_TRUE(ok.out.contains(QStringLiteral("Nessun problema trovato.")));
+}
