@@ -1,11 +1,11 @@
 #include "archive/RecordFilter.h"
 
 #include "archive/Cp1252.h"
+#include "archive/FieldCodec.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -37,10 +37,11 @@ void RecordFilter::add(int field, QStringView text) {
     std::optional<QByteArray> needle = foldedBytes(text);
     if (!needle)
         m_unmatchable = true;
-    Condition condition{def.offset, def.width, needle.value_or(QByteArray())};
+    Condition condition{&def, needle.value_or(QByteArray())};
     // Narrow fields first: they are the cheapest to test and the order of an AND changes nothing.
-    const auto at = std::upper_bound(m_conditions.begin(), m_conditions.end(), condition,
-                                     [](const Condition& a, const Condition& b) { return a.width < b.width; });
+    const auto at = std::upper_bound(
+        m_conditions.begin(), m_conditions.end(), condition,
+        [](const Condition& a, const Condition& b) { return a.field->width < b.field->width; });
     m_conditions.insert(at, std::move(condition));
 }
 
@@ -49,16 +50,7 @@ bool RecordFilter::matches(const char* record) const {
         return false;
     const FieldEncoding encoding = m_layout->encoding;
     for (const Condition& c : m_conditions) {
-        const char* field = record + c.offset;
-        QByteArrayView text;
-        if (encoding == FieldEncoding::NulTerminated) {
-            const void* zero = std::memchr(field, 0, static_cast<size_t>(c.width));
-            text = {field, zero ? static_cast<const char*>(zero) - field : c.width};
-        } else {
-            // A length byte above N is read as N: a damaged record never reads into the next field.
-            text = {field + 1, std::min<int>(static_cast<unsigned char>(field[0]), c.width - 1)};
-        }
-        if (!TextRules::containsFolded(text, c.needle))
+        if (!TextRules::containsFolded(FieldCodec::stored(record, *c.field, encoding), c.needle))
             return false;
     }
     return true;
@@ -66,7 +58,8 @@ bool RecordFilter::matches(const char* record) const {
 
 void RecordFilter::checkLayout(const ArchiveFile& file) const {
     if (&file.layout() != m_layout)
-        throw StorageError(std::string("filter for ") + m_layout->fileName + " used on " + file.layout().fileName);
+        throw StorageError(std::string("filter for ") + m_layout->fileName + " used on " +
+                           file.layout().fileName);
 }
 
 std::vector<qint64> RecordFilter::positionsIn(ArchiveFile& file) const {

@@ -48,8 +48,7 @@ public:
 
 private:
     struct Condition {
-        int offset;
-        int width;
+        const FieldDef* field;
         QByteArray needle; // lower-cased Windows-1252 bytes
     };
 
