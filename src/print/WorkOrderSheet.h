@@ -1,0 +1,47 @@
+#pragma once
+
+#include "report/ReportModel.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QWidget;
+
+// The work-order sheet: two A4 pages printed front and back and handed to the customer.
+namespace WorkOrderSheet {
+
+inline const QString reportName = QStringLiteral("Scheda Intervento Carrozzeria");
+
+// What the sheet prints. Texts are trimmed when they are put on the page.
+struct Values {
+    QString numScheda, data, azienda, cliente, recapito, veicolo, targa, marca, chilometraggio, tecnico,
+        pratica, dataInizio, dataFine, stato, danni, vernice, ricambi, interventi, manodopera, totale, note;
+    QImage logo;
+    QImage photoA;
+    QImage photoB;
+};
+
+// The value boxes in the order they are filled, each with the control (and text box) it is named after.
+struct Field {
+    const char* name;
+    QString Values::*member;
+};
+const std::array<Field, 21>& fields();
+
+// The page description as designed, every value box empty.
+std::unique_ptr<report::Report> layout();
+
+// Puts the values into the description, finding every box by its name.
+void fill(report::Report& sheet, const Values& values);
+
+// The description filled with `values`.
+std::unique_ptr<report::Report> build(const Values& values);
+
+// The texts of the owner window's controls of the same names, as they are on screen, and the
+// pictures of its photo frames `imgFoto` and `imgFoto02`. Throws NamedControls::MissingControl
+// when the owner lacks one of them.
+Values fromWindow(const QWidget* owner, const QImage& logo);
+
+} // namespace WorkOrderSheet

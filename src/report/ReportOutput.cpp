@@ -1,0 +1,26 @@
+#include "report/ReportOutput.h"
+
+#include "report/ReportRenderer.h"
+
+#include <QPrinter>
+
+namespace report {
+
+PrintSeam::Job printJob(const QString& name, const std::vector<PreparedPage>& pages) {
+    PrintSeam::Job job;
+    job.name = name;
+    if (!pages.empty())
+        job.firstPage = QPageLayout(pages.front().pageSize, pages.front().orientation, QMarginsF(0, 0, 0, 0));
+    job.paint = [pages](QPrinter& printer) { render(pages, printer); };
+    return job;
+}
+
+PrintSeam::Result print(QWidget* parent, const QString& name, const std::vector<PreparedPage>& pages) {
+    return PrintSeam::print(parent, printJob(name, pages));
+}
+
+void preview(QWidget* parent, const QString& name, const std::vector<PreparedPage>& pages) {
+    PrintSeam::preview(parent, printJob(name, pages));
+}
+
+} // namespace report
