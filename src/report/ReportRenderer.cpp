@@ -143,7 +143,9 @@ void render(const std::vector<PreparedPage>& pages, QPagedPaintDevice& device) {
         throw ReportError("the device cannot be painted on");
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
-            device.setPageLayout(layoutOf(pages[i]));
+            // A printer takes a new paper only between jobs; pages of one description share theirs.
+            if (!layoutOf(pages[i]).isEquivalentTo(layoutOf(pages[i - 1])))
+                device.setPageLayout(layoutOf(pages[i]));
             if (!device.newPage())
                 throw ReportError("the device refuses a new page");
         }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "print/SheetPrintWindow.h"
+
+// Shows the work-order sheet of the owner window in the preview, as it will print.
+class TfrmAnteprimaScheda : public SheetPrintWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmAnteprimaScheda(QWidget* owner);
+
+protected:
+    void output(const std::vector<report::PreparedPage>& pages) override;
+};
