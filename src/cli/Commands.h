@@ -6,3 +6,4 @@
 int runInfo(CliContext& context);
 int runDump(CliContext& context);
 int runVerify(CliContext& context);
+int runCheck(CliContext& context);

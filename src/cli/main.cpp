@@ -16,6 +16,8 @@ constexpr std::array commands = {
                "un oggetto JSON per record e per riga, con i testi come li mostra la finestra", &runDump},
     CliCommand{"verify", "CARTELLA",
                "segnala lunghezze oltre il campo, valori Sì/No non validi, frammenti in coda", &runVerify},
+    CliCommand{"check", "cf|piva|carta|iban TESTO", "il messaggio della finestra di controllo per TESTO",
+               &runCheck},
 };
 
 void printHelp(QTextStream& out) {
