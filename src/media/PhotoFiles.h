@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Reading and writing the picture files of photos and logos. Failures are answered, never thrown:
+// no photo operation ever shows a message.
+namespace PhotoFiles {
+
+// The picture in `path`, turned upright as the camera recorded it (EXIF orientation); a null
+// picture when the file is missing or cannot be decoded.
+QImage read(const QString& path);
+
+// Writes `picture` in the format named by the file's extension (JPEG when the name has none or an
+// unknown one), replacing the file atomically so a failure leaves the old file whole.
+bool write(const QImage& picture, const QString& path, const char* format = nullptr);
+
+// The photo files of the records: "Foto_A_12.jpg" and "Foto_B_12.jpg" in the program folder for a
+// work-order sheet, "Autoparco/Scheda_Veicolo_12.jpg" for a vehicle. `position` is the position
+// label's text, trimmed.
+QString workOrderPhotoA(const QString& position);
+QString workOrderPhotoB(const QString& position);
+QString vehiclePhoto(const QString& position);
+
+} // namespace PhotoFiles

@@ -1,0 +1,147 @@
+#include "media/PhotoSlot.h"
+
+#include "media/PhotoFiles.h"
+#include "media/TfrmWebCam.h"
+#include "media/TfrmZoom.h"
+#include "platform/FileDialogs.h"
+#include "platform/ModalRunner.h"
+#include "ui/PictureFrame.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QSize defaultPhotoSize(370, 260);
+} // namespace
+
+PhotoSlot::PhotoSlot(const Options& options, QWidget* parent)
+    : QWidget(parent)
+    , m_webcamTag(options.webcamTag) {
+    setObjectName(QString(QStringLiteral("pnlFoto") + options.suffix));
+    const QSize size = options.placeholder.isNull() ? defaultPhotoSize : options.placeholder.size();
+
+    imgFoto = new PictureFrame(this);
+    imgFoto->setObjectName(QString(QStringLiteral("imgFoto") + options.suffix));
+    imgFoto->setFixedSize(size + QSize(2, 2));
+    imgFoto->setFrameShape(QFrame::Box);
+    imgFoto->setStyleSheet(QStringLiteral("PictureFrame { background: white; border: 1px solid #9AA8B6; }"));
+    imgBianco = new PictureFrame(this);
+    imgBianco->setObjectName(QString(QStringLiteral("imgBianco") + options.suffix));
+    imgBianco->setFixedSize(size);
+    imgBianco->setPicture(options.placeholder);
+    imgBianco->hide();
+
+    auto* commands = new QVBoxLayout;
+    commands->setSpacing(2);
+    commands->setContentsMargins(0, 0, 0, 0);
+    btnCaricaFoto = addCommand(QString(QStringLiteral("btnCaricaFoto") + options.suffix),
+                               QStringLiteral("document-open"), options.loadStatus);
+    commands->addWidget(btnCaricaFoto);
+    if (!m_webcamTag.isEmpty()) {
+        btnAcquisisciFoto =
+            addCommand(QString(QStringLiteral("btnAcquisisciFoto") + options.suffix),
+                       QStringLiteral("camera-photo"), QStringLiteral("Acquisisci la foto da webcam."));
+        commands->addWidget(btnAcquisisciFoto);
+        connect(btnAcquisisciFoto, &QToolButton::clicked, this, &PhotoSlot::btnAcquisisciFotoClick);
+    }
+    btnSalvaFoto = addCommand(QString(QStringLiteral("btnSalvaFoto") + options.suffix),
+                              QStringLiteral("document-save-as"), QStringLiteral("Salva la foto su disco."));
+    btnCancFoto = addCommand(QString(QStringLiteral("btnCancFoto") + options.suffix),
+                             QStringLiteral("edit-delete"), QStringLiteral("Cancella la foto."));
+    btnZoomFoto =
+        addCommand(QString(QStringLiteral("btnZoomFoto") + options.suffix), QStringLiteral("zoom-in"),
+                   QStringLiteral("Visualizza la foto nelle sue dimensioni reali."));
+    commands->addWidget(btnSalvaFoto);
+    commands->addWidget(btnCancFoto);
+    commands->addWidget(btnZoomFoto);
+    commands->addStretch();
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(imgFoto);
+    row->addLayout(commands);
+
+    connect(btnCaricaFoto, &QToolButton::clicked, this, &PhotoSlot::btnCaricaFotoClick);
+    connect(btnSalvaFoto, &QToolButton::clicked, this, &PhotoSlot::btnSalvaFotoClick);
+    connect(btnCancFoto, &QToolButton::clicked, this, &PhotoSlot::btnCancFotoClick);
+    connect(btnZoomFoto, &QToolButton::clicked, this, &PhotoSlot::btnZoomFotoClick);
+    showPlaceholder();
+}
+
+QToolButton* PhotoSlot::addCommand(const QString& name, const QString& icon, const QString& status) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setIcon(QIcon(QString(QStringLiteral(":/media/icons/") + icon + QStringLiteral(".png"))));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStatusTip(status);
+    button->setToolTip(status);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QImage PhotoSlot::picture() const {
+    return imgFoto->picture();
+}
+
+void PhotoSlot::setPicture(const QImage& picture) {
+    imgFoto->setPicture(picture);
+}
+
+void PhotoSlot::showPlaceholder() {
+    imgFoto->setPicture(imgBianco->picture());
+}
+
+bool PhotoSlot::load(const QString& path) {
+    const QImage photo = PhotoFiles::read(path);
+    if (photo.isNull()) {
+        showPlaceholder();
+        return false;
+    }
+    setPicture(photo);
+    return true;
+}
+
+bool PhotoSlot::save(const QString& path) {
+    if (PhotoFiles::write(picture(), path))
+        return true;
+    showPlaceholder();
+    return false;
+}
+
+void PhotoSlot::btnCaricaFotoClick() {
+    const QString path = FileDialogs::openFile(
+        window(), QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."), {},
+        QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    if (!path.isEmpty())
+        load(path);
+}
+
+void PhotoSlot::btnAcquisisciFotoClick() {
+    TfrmWebCam webcam(window());
+    webcam.lblMemory->setText(m_webcamTag);
+    ModalRunner::exec(webcam);
+}
+
+void PhotoSlot::btnSalvaFotoClick() {
+    const QString path = FileDialogs::saveFile(
+        window(), QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
+        QStringLiteral("Foto.jpg"), QStringLiteral("File Jpeg (*.jpg)"));
+    if (!path.isEmpty())
+        save(path);
+}
+
+void PhotoSlot::btnCancFotoClick() {
+    showPlaceholder();
+}
+
+void PhotoSlot::btnZoomFotoClick() {
+    TfrmZoom zoom(window());
+    zoom.setPicture(picture());
+    ModalRunner::exec(zoom);
+}
