@@ -7,3 +7,4 @@ int runInfo(CliContext& context);
 int runDump(CliContext& context);
 int runVerify(CliContext& context);
 int runCheck(CliContext& context);
+int runPrint(CliContext& context);

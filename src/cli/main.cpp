@@ -2,10 +2,12 @@
 #include "cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringConverter>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr std::array commands = {
                "segnala lunghezze oltre il campo, valori Sì/No non validi, frammenti in coda", &runVerify},
     CliCommand{"check", "cf|piva|carta|iban TESTO", "il messaggio della finestra di controllo per TESTO",
                &runCheck},
+    CliCommand{"print", "CARTELLA interventi POSIZIONE --pdf FILE",
+               "la scheda in archivio in un PDF di due pagine", &runPrint},
 };
 
 void printHelp(QTextStream& out) {
@@ -35,7 +39,12 @@ void printHelp(QTextStream& out) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Drawing pages needs the font system, which only a GUI application has; it draws off-screen.
+    const bool drawsPages = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (drawsPages && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = drawsPages ? std::make_unique<QGuiApplication>(argc, argv)
+                                                             : std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -1,0 +1,71 @@
+#include "cli/CliRun.h"
+#include "support/TempProgramFolder.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixtureFolder(const TempProgramFolder& folder) {
+    QFile::copy(QStringLiteral(TORVALE_TEST_DATA "/interventi.pro"),
+                folder.file(QStringLiteral("Schede_Interventi_Carrozzeria.pro")));
+    return folder.path();
+}
+
+} // namespace
+
+TEST(PrintCommand, WritesTheStoredSheetAsATwoPagePdf) {
+    for (const char* tool : {"pdfinfo", "pdftotext"})
+        if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    TempProgramFolder folder;
+    const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+    const CliResult r = runCli({QStringLiteral("print"), fixtureFolder(folder), QStringLiteral("interventi"),
+                                QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(20000);
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:           2")));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(20000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    // The record's own texts, accented letters included, under their captions.
+    for (const char* expected : {"NUMERO", "05/03/2024", "AB123CD", "Niccolò Rossi", "Pagina 2 di 2"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected << '\n'
+                                                                   << printed.toStdString();
+}
+
+TEST(PrintCommand, RefusesWhatItCannotPrintWithAClearMessage) {
+    TempProgramFolder folder;
+    const QString path = fixtureFolder(folder);
+    const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{path, QStringLiteral("interventi"), QStringLiteral("3"), QStringLiteral("--pdf"), pdf},
+         "Posizione fuori dall'archivio: 3. Le schede in archivio vanno da 1 a 2."},
+        {{path, QStringLiteral("interventi"), QStringLiteral("0"), QStringLiteral("--pdf"), pdf},
+         "Posizione fuori dall'archivio: 0."},
+        {{path, QStringLiteral("interventi"), QStringLiteral("uno"), QStringLiteral("--pdf"), pdf},
+         "Posizione non valida: uno."},
+        {{path, QStringLiteral("clienti"), QStringLiteral("1"), QStringLiteral("--pdf"), pdf},
+         "Uso: torvale-cli print CARTELLA interventi POSIZIONE --pdf FILE"},
+        {{folder.file(QStringLiteral("manca")), QStringLiteral("interventi"), QStringLiteral("1"),
+          QStringLiteral("--pdf"), pdf},
+         "Cartella non trovata"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliResult r = runCli(QStringList{QStringLiteral("print")} + c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
