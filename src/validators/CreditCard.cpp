@@ -2,7 +2,7 @@
 
 #include "archive/TextRules.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace CreditCard {
 

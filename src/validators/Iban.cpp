@@ -2,6 +2,7 @@
 
 #include "archive/TextRules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Iban {
