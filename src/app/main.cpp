@@ -1,6 +1,9 @@
+#include "app/Startup.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    Startup::beforeApplication();
     QApplication app(argc, argv);
-    return 0;
+    return Startup::run(app);
 }

@@ -1,0 +1,201 @@
+#include "app/TfrmAvvio.h"
+
+#include "app/AppArt.h"
+#include "app/Maker.h"
+#include "app/Termination.h"
+#include "app/TfrmSplash.h"
+#include "clients/TfrmClienti.h"
+#include "fleet/TfrmAutoparco.h"
+#include "platform/ModalRunner.h"
+#include "platform/OpenURL.h"
+#include "ui/ClickLabel.h"
+#include "ui/HelpPages.h"
+#include "workorders/TfrmInterventi.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <memory>
+
+TfrmAvvio* frmAvvio = nullptr;
+
+namespace {
+
+// Swaps a picture for its lighter form while the mouse is over it.
+class HoverPicture : public QObject {
+public:
+    HoverPicture(QLabel* label, QPixmap normal, QPixmap hover)
+        : QObject(label)
+        , m_label(label)
+        , m_normal(std::move(normal))
+        , m_hover(std::move(hover)) {
+        label->setPixmap(m_normal);
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Enter)
+            m_label->setPixmap(m_hover);
+        else if (event->type() == QEvent::Leave)
+            m_label->setPixmap(m_normal);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_label;
+    QPixmap m_normal;
+    QPixmap m_hover;
+};
+
+QFrame* shape(QWidget* parent, const char* name, const QRect& geometry, const QString& style) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    frame->setStyleSheet(QString(QStringLiteral("QFrame#") + QString::fromLatin1(name) +
+                                 QStringLiteral(" { ") + style + QStringLiteral(" }")));
+    return frame;
+}
+
+ClickLabel* picture(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new ClickLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" Torvale"));
+    setMinimumSize(1016, 713);
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
+
+    // The design is 1016 by 713; a larger window keeps it centred on the background.
+    panStage = new QWidget(this);
+    panStage->setObjectName(QStringLiteral("panStage"));
+    panStage->setFixedSize(1016, 713);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panStage, 0, 0, Qt::AlignCenter);
+
+    shpTestata = shape(panStage, "shpTestata", QRect(0, 0, 1016, 120),
+                       QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0B2E5C, "
+                                      "stop:1 #1F5FA8); border-bottom-left-radius: 0px;"));
+    shpStriscia =
+        shape(panStage, "shpStriscia", QRect(0, 120, 1016, 5), QStringLiteral("background: #F29E1F;"));
+    imgTitolo = new QLabel(panStage);
+    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo->setGeometry(36, 12, 944, 100);
+    imgTitolo->setPixmap(AppArt::launcherTitle(944, 100));
+    imgTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QString card =
+        QStringLiteral("background: #FFFFFF; border: 1px solid #C3CEDB; border-radius: 12px;");
+    const int tileX[] = {40, 359, 678};
+    shpApp01 = shape(panStage, "shpApp01", QRect(tileX[0] - 10, 142, 318, 470), card);
+    shpApp02 = shape(panStage, "shpApp02", QRect(tileX[1] - 10, 142, 318, 470), card);
+    shpApp03 = shape(panStage, "shpApp03", QRect(tileX[2] - 10, 142, 318, 470), card);
+
+    imgApp01 = picture(panStage, "imgApp01", QRect(tileX[0], 152, 298, 388));
+    imgApp02 = picture(panStage, "imgApp02", QRect(tileX[1], 152, 298, 388));
+    imgApp03 = picture(panStage, "imgApp03", QRect(tileX[2], 152, 298, 388));
+    imgApp01->setPixmap(AppArt::tilePhoto(AppArt::Tile::Clients));
+    imgApp02->setPixmap(AppArt::tilePhoto(AppArt::Tile::Fleet));
+    imgApp03->setPixmap(AppArt::tilePhoto(AppArt::Tile::WorkOrders));
+
+    btnApp01 = picture(panStage, "btnApp01", QRect(tileX[0] + 20, 554, 258, 45));
+    btnApp02 = picture(panStage, "btnApp02", QRect(tileX[1] + 20, 554, 258, 45));
+    btnApp03 = picture(panStage, "btnApp03", QRect(tileX[2] + 20, 554, 258, 45));
+    const QString names[] = {QStringLiteral("ANAGRAFICA CLIENTI"), QStringLiteral("PARCO AUTOMEZZI"),
+                             QStringLiteral("SCHEDE INTERVENTI")};
+    ClickLabel* buttons[] = {btnApp01, btnApp02, btnApp03};
+    for (int i = 0; i < 3; ++i) {
+        new HoverPicture(buttons[i], AppArt::tileButton(names[i], false), AppArt::tileButton(names[i], true));
+        buttons[i]->setAccessibleName(names[i]);
+    }
+    imgApp01->setToolTip(QStringLiteral("Anagrafica Clienti"));
+    imgApp02->setToolTip(QStringLiteral("Parco Automezzi"));
+    imgApp03->setToolTip(QStringLiteral("Schede Interventi"));
+
+    shpPiede = shape(panStage, "shpPiede", QRect(0, 633, 1016, 80),
+                     QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0B2E5C, "
+                                    "stop:1 #1F5FA8);"));
+    imgGuida = picture(panStage, "imgGuida", QRect(30, 647, 150, 52));
+    imgCopyright = picture(panStage, "imgCopyright", QRect(190, 647, 150, 52));
+    imgSito = picture(panStage, "imgSito", QRect(350, 647, 150, 52));
+    imgEsci = picture(panStage, "imgEsci", QRect(836, 647, 150, 52));
+    const std::pair<ClickLabel*, AppArt::Command> commands[] = {{imgGuida, AppArt::Command::Help},
+                                                                {imgCopyright, AppArt::Command::About},
+                                                                {imgSito, AppArt::Command::Site},
+                                                                {imgEsci, AppArt::Command::Exit}};
+    for (const auto& [label, command] : commands)
+        new HoverPicture(label, AppArt::commandPicture(command, false),
+                         AppArt::commandPicture(command, true));
+    imgGuida->setToolTip(QStringLiteral("Uno sguardo a Torvale"));
+    imgCopyright->setToolTip(QString(QStringLiteral("Informazioni su Torvale e ") + Maker::name()));
+    imgSito->setToolTip(Maker::site());
+    imgEsci->setToolTip(QStringLiteral("Chiudi Torvale"));
+
+    connect(imgApp01, &ClickLabel::clicked, this, &TfrmAvvio::imgApp01Click);
+    connect(btnApp01, &ClickLabel::clicked, this, &TfrmAvvio::imgApp01Click);
+    connect(imgApp02, &ClickLabel::clicked, this, &TfrmAvvio::imgApp02Click);
+    connect(btnApp02, &ClickLabel::clicked, this, &TfrmAvvio::imgApp02Click);
+    connect(imgApp03, &ClickLabel::clicked, this, &TfrmAvvio::imgApp03Click);
+    connect(btnApp03, &ClickLabel::clicked, this, &TfrmAvvio::imgApp03Click);
+    connect(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(imgCopyright, &ClickLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(imgSito, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
+}
+
+void TfrmAvvio::openApplication(QWidget* window) {
+    window->showMaximized();
+    hide();
+}
+
+void TfrmAvvio::imgApp01Click() {
+    openApplication(frmClienti);
+}
+void TfrmAvvio::imgApp02Click() {
+    openApplication(frmAutoparco);
+}
+void TfrmAvvio::imgApp03Click() {
+    openApplication(frmInterventi);
+}
+
+void TfrmAvvio::imgGuidaClick() {
+    HelpPages::open(this, HelpTopic::Overview);
+}
+
+void TfrmAvvio::imgCopyrightClick() {
+    auto splash = std::make_unique<TfrmSplash>(this);
+    ModalRunner::exec(*splash);
+}
+
+void TfrmAvvio::imgSitoClick() {
+    TMisc::Open(Maker::site());
+}
+
+void TfrmAvvio::imgEsciClick() {
+    Termination::quit();
+}
+
+void TfrmAvvio::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient background(0, 0, 0, height());
+    background.setColorAt(0, QColor(0xE9, 0xEE, 0xF4));
+    background.setColorAt(1, QColor(0xC9, 0xD4, 0xE1));
+    p.fillRect(rect(), background);
+}
+
+void TfrmAvvio::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Termination::quit();
+}
