@@ -12,10 +12,10 @@
 #include "ui/HelpPages.h"
 #include "workorders/TfrmInterventi.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <memory>
@@ -77,42 +77,54 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     resize(1016, 713);
     setWindowState(Qt::WindowMaximized);
 
-    // The design is 1016 by 713; a larger window keeps it centred on the background.
+    // The design is 1016 by 713: title band, tiles, command band. On a larger screen the bands run
+    // the full width and the content stays centred.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    const QString band = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1F5FA8, "
+                                        "stop:1 #0B2E5C);");
+    shpTestata = shape(this, "shpTestata", QRect(), band);
+    shpTestata->setFixedHeight(120);
+    auto* titleRow = new QHBoxLayout(shpTestata);
+    titleRow->setContentsMargins(0, 10, 0, 10);
+    imgTitolo = new QLabel(shpTestata);
+    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo->setFixedSize(944, 100);
+    imgTitolo->setPixmap(AppArt::launcherTitle(944, 100));
+    titleRow->addStretch();
+    titleRow->addWidget(imgTitolo);
+    titleRow->addStretch();
+    layout->addWidget(shpTestata);
+    shpStriscia = shape(this, "shpStriscia", QRect(), QStringLiteral("background: #F29E1F;"));
+    shpStriscia->setFixedHeight(5);
+    layout->addWidget(shpStriscia);
+
     panStage = new QWidget(this);
     panStage->setObjectName(QStringLiteral("panStage"));
-    panStage->setFixedSize(1016, 713);
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(panStage, 0, 0, Qt::AlignCenter);
-
-    shpTestata = shape(panStage, "shpTestata", QRect(0, 0, 1016, 120),
-                       QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0B2E5C, "
-                                      "stop:1 #1F5FA8); border-bottom-left-radius: 0px;"));
-    shpStriscia =
-        shape(panStage, "shpStriscia", QRect(0, 120, 1016, 5), QStringLiteral("background: #F29E1F;"));
-    imgTitolo = new QLabel(panStage);
-    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
-    imgTitolo->setGeometry(36, 12, 944, 100);
-    imgTitolo->setPixmap(AppArt::launcherTitle(944, 100));
-    imgTitolo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panStage->setFixedSize(1016, 508);
+    layout->addStretch();
+    layout->addWidget(panStage, 0, Qt::AlignHCenter);
+    layout->addStretch();
 
     const QString card =
         QStringLiteral("background: #FFFFFF; border: 1px solid #C3CEDB; border-radius: 12px;");
     const int tileX[] = {40, 359, 678};
-    shpApp01 = shape(panStage, "shpApp01", QRect(tileX[0] - 10, 142, 318, 470), card);
-    shpApp02 = shape(panStage, "shpApp02", QRect(tileX[1] - 10, 142, 318, 470), card);
-    shpApp03 = shape(panStage, "shpApp03", QRect(tileX[2] - 10, 142, 318, 470), card);
+    shpApp01 = shape(panStage, "shpApp01", QRect(tileX[0] - 10, 19, 318, 470), card);
+    shpApp02 = shape(panStage, "shpApp02", QRect(tileX[1] - 10, 19, 318, 470), card);
+    shpApp03 = shape(panStage, "shpApp03", QRect(tileX[2] - 10, 19, 318, 470), card);
 
-    imgApp01 = picture(panStage, "imgApp01", QRect(tileX[0], 152, 298, 388));
-    imgApp02 = picture(panStage, "imgApp02", QRect(tileX[1], 152, 298, 388));
-    imgApp03 = picture(panStage, "imgApp03", QRect(tileX[2], 152, 298, 388));
+    imgApp01 = picture(panStage, "imgApp01", QRect(tileX[0], 29, 298, 388));
+    imgApp02 = picture(panStage, "imgApp02", QRect(tileX[1], 29, 298, 388));
+    imgApp03 = picture(panStage, "imgApp03", QRect(tileX[2], 29, 298, 388));
     imgApp01->setPixmap(AppArt::tilePhoto(AppArt::Tile::Clients));
     imgApp02->setPixmap(AppArt::tilePhoto(AppArt::Tile::Fleet));
     imgApp03->setPixmap(AppArt::tilePhoto(AppArt::Tile::WorkOrders));
 
-    btnApp01 = picture(panStage, "btnApp01", QRect(tileX[0] + 20, 554, 258, 45));
-    btnApp02 = picture(panStage, "btnApp02", QRect(tileX[1] + 20, 554, 258, 45));
-    btnApp03 = picture(panStage, "btnApp03", QRect(tileX[2] + 20, 554, 258, 45));
+    btnApp01 = picture(panStage, "btnApp01", QRect(tileX[0] + 20, 431, 258, 45));
+    btnApp02 = picture(panStage, "btnApp02", QRect(tileX[1] + 20, 431, 258, 45));
+    btnApp03 = picture(panStage, "btnApp03", QRect(tileX[2] + 20, 431, 258, 45));
     const QString names[] = {QStringLiteral("ANAGRAFICA CLIENTI"), QStringLiteral("PARCO AUTOMEZZI"),
                              QStringLiteral("SCHEDE INTERVENTI")};
     ClickLabel* buttons[] = {btnApp01, btnApp02, btnApp03};
@@ -124,13 +136,20 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     imgApp02->setToolTip(QStringLiteral("Parco Automezzi"));
     imgApp03->setToolTip(QStringLiteral("Schede Interventi"));
 
-    shpPiede = shape(panStage, "shpPiede", QRect(0, 633, 1016, 80),
-                     QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #0B2E5C, "
-                                    "stop:1 #1F5FA8);"));
-    imgGuida = picture(panStage, "imgGuida", QRect(30, 647, 150, 52));
-    imgCopyright = picture(panStage, "imgCopyright", QRect(190, 647, 150, 52));
-    imgSito = picture(panStage, "imgSito", QRect(350, 647, 150, 52));
-    imgEsci = picture(panStage, "imgEsci", QRect(836, 647, 150, 52));
+    shpPiede = shape(this, "shpPiede", QRect(), band);
+    shpPiede->setFixedHeight(80);
+    auto* commandRow = new QHBoxLayout(shpPiede);
+    commandRow->setContentsMargins(0, 0, 0, 0);
+    auto* commandBar = new QWidget(shpPiede);
+    commandBar->setFixedSize(1016, 80);
+    commandRow->addStretch();
+    commandRow->addWidget(commandBar);
+    commandRow->addStretch();
+    layout->addWidget(shpPiede);
+    imgGuida = picture(commandBar, "imgGuida", QRect(30, 14, 150, 52));
+    imgCopyright = picture(commandBar, "imgCopyright", QRect(190, 14, 150, 52));
+    imgSito = picture(commandBar, "imgSito", QRect(380, 14, 150, 52));
+    imgEsci = picture(commandBar, "imgEsci", QRect(836, 14, 150, 52));
     const std::pair<ClickLabel*, AppArt::Command> commands[] = {{imgGuida, AppArt::Command::Help},
                                                                 {imgCopyright, AppArt::Command::About},
                                                                 {imgSito, AppArt::Command::Site},

@@ -66,7 +66,7 @@ TEST(Startup, SpeaksItalian) {
 TEST_F(LauncherTest, ShowsTheLauncherMaximisedWithItsTiles) {
     EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Torvale"));
     EXPECT_TRUE(frmAvvio->windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(frmAvvio->panStage->size(), QSize(1016, 713));
+    EXPECT_EQ(frmAvvio->minimumSize(), QSize(1016, 713));
     const std::pair<ClickLabel*, QSize> pictures[] = {
         {frmAvvio->imgApp01, {298, 388}}, {frmAvvio->imgApp02, {298, 388}}, {frmAvvio->imgApp03, {298, 388}},
         {frmAvvio->btnApp01, {258, 45}},  {frmAvvio->btnApp02, {258, 45}},  {frmAvvio->btnApp03, {258, 45}},
