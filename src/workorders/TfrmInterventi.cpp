@@ -275,6 +275,7 @@ void TfrmInterventi::buildControls() {
 
     txtNumScheda = newEdit(central, "txtNumScheda", 50);
     txtNumScheda->setAlignment(Qt::AlignCenter);
+    txtNumScheda->setMaximumWidth(240);
     txtData = newEdit(central, "txtData", 10);
     txtTecnico = newEdit(central, "txtTecnico", 120);
     txtAzienda = newEdit(central, "txtAzienda", 500);
@@ -502,6 +503,8 @@ void TfrmInterventi::buildLayout() {
             pair->setSpacing(2);
             pair->addWidget(field, 1);
             pair->addWidget(extra);
+            if (field->maximumWidth() < QWIDGETSIZE_MAX)
+                pair->addStretch();
         }
         grid->addWidget(cell, row, side * 2 + 1, 1, wide ? 4 - (side * 2 + 1) : 1);
     };
