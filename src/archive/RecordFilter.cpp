@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 // The key's bytes with A to Z lower-cased, or nothing when a character has no byte in the code page.
@@ -21,6 +25,16 @@ std::optional<QByteArray> foldedBytes(QStringView text) {
         out.append(TextRules::lowerByte(byte));
     }
     return out;
+}
+
+inline void prefetch(const char* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(address, _MM_HINT_T0);
+#else
+    (void)address;
+#endif
 }
 
 } // namespace
@@ -56,10 +70,25 @@ bool RecordFilter::matches(const char* record) const {
     return true;
 }
 
-void RecordFilter::checkLayout(const ArchiveFile& file) const {
+void RecordFilter::scanMatches(ArchiveFile& file,
+                               const std::function<void(const char*, qint64)>& visit) const {
     if (&file.layout() != m_layout)
         throw StorageError(std::string("filter for ") + m_layout->fileName + " used on " +
                            file.layout().fileName);
+    const qint64 size = m_layout->recordSize;
+    // Records lie thousands of bytes apart, too far for the processor to guess the next one: ask for
+    // the first field tested a few records ahead, so its memory arrives while this record is tested.
+    const qint64 ahead = m_conditions.empty() ? 0 : 8;
+    const int firstOffset = m_conditions.empty() ? 0 : m_conditions.front().field->offset;
+    file.scan([&](const char* records, qint64 firstPosition, qint64 n) {
+        for (qint64 i = 0; i < n; ++i) {
+            const char* record = records + i * size;
+            if (i + ahead < n)
+                prefetch(record + ahead * size + firstOffset);
+            if (matches(record))
+                visit(record, firstPosition + i);
+        }
+    });
 }
 
 std::vector<qint64> RecordFilter::positionsIn(ArchiveFile& file) const {

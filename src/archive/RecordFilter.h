@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringView>
+#include <functional>
 #include <vector>
 
 // The partial keys of a search window: every key names one field and a text that must occur in it.
@@ -36,11 +37,7 @@ public:
     // Calls `visit(const char* record, qint64 position)` for every matching record of `file`, in
     // file order. The record's bytes are valid only during the call.
     template <class Visit> void forEachMatch(ArchiveFile& file, Visit&& visit) const {
-        checkLayout(file);
-        file.forEachRecord([&](const char* record, qint64 position) {
-            if (matches(record))
-                visit(record, position);
-        });
+        scanMatches(file, std::function<void(const char*, qint64)>(std::forward<Visit>(visit)));
     }
 
     // The positions of the matching records of `file`, in file order.
@@ -52,7 +49,7 @@ private:
         QByteArray needle; // lower-cased Windows-1252 bytes
     };
 
-    void checkLayout(const ArchiveFile& file) const;
+    void scanMatches(ArchiveFile& file, const std::function<void(const char*, qint64)>& visit) const;
 
     const Layout* m_layout;
     std::vector<Condition> m_conditions;

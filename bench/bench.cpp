@@ -1,0 +1,276 @@
+// torvale-bench: how fast a search window's scan is, beside a plain read of the same file and an
+// SQLite table answering the same question. See docs/performance.md.
+#include "ArchiveGenerator.h"
+#include "SqliteMirror.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/Cp1252.h"
+#include "archive/FieldCodec.h"
+#include "archive/Layouts.h"
+#include "archive/RecordFilter.h"
+#include "archive/StorageError.h"
+#include "archive/TextRules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 recordsPerArchive = 100000;
+constexpr qint64 blockBytes = 1024 * 1024;
+
+struct Dataset {
+    const Layout* layout = nullptr;
+    std::vector<std::pair<int, QString>> keys; // the two-field filter every contender answers
+    QString folder;
+    std::unique_ptr<SqliteMirror> sqlite;
+    std::vector<qint64> expected;
+    QString database;
+
+    QString archivePath() const { return ArchiveFile::pathOf(*layout, folder); }
+    std::string name() const { return layout->key; }
+
+    RecordFilter filter() const {
+        RecordFilter f(*layout);
+        for (const auto& [field, text] : keys)
+            f.add(field, text);
+        return f;
+    }
+};
+
+long minorFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+QString dataFolder() {
+    const QByteArray fromEnv = qgetenv("TORVALE_BENCH_DATA");
+    return QDir(fromEnv.isEmpty() ? QStringLiteral(TORVALE_BENCH_DEFAULT_DATA)
+                                  : QString::fromLocal8Bit(fromEnv))
+        .absolutePath();
+}
+
+void ensureArchive(const Layout& layout, const QString& folder) {
+    if (QFileInfo(ArchiveFile::pathOf(layout, folder)).size() == recordsPerArchive * layout.recordSize)
+        return;
+    std::fprintf(stderr, "generating %lld records into %s ...\n", static_cast<long long>(recordsPerArchive),
+                 qPrintable(ArchiveFile::pathOf(layout, folder)));
+    ArchiveGenerator::write(layout, recordsPerArchive, folder);
+}
+
+// How the warm page cache holds a file. The mapped scan pays per page table entry, so this decides
+// its cost far more than anything in our code; the read and SQLite pay per byte copied and care less.
+enum class Cache {
+    Readahead, // read from disk with the kernel's readahead: large folios, as after the first search
+    Pages,     // filled 4 KiB at a time without readahead: one small page each, as after many small writes
+};
+
+const char* nameOf(Cache cache) {
+    return cache == Cache::Readahead ? "readahead" : "4k_pages";
+}
+
+// Drops the file from the page cache and reads it back in the given way, so every run starts from
+// the same warm state whatever happened to the file before (just generated, or read by an earlier run).
+void warm(const QString& path, Cache cache) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        throw StorageError("cannot read " + path.toStdString());
+    ::fdatasync(fd); // only clean pages can be dropped
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    const bool pages = cache == Cache::Pages;
+    ::posix_fadvise(fd, 0, 0, pages ? POSIX_FADV_RANDOM : POSIX_FADV_SEQUENTIAL);
+    const std::size_t size = pages ? 4096 : blockBytes;
+    std::vector<char> block(size);
+    while (::read(fd, block.data(), size) > 0) {
+    }
+    ::close(fd);
+}
+
+// (a) The floor for anything that reads the whole file: 1 MiB read calls, nothing looked at.
+void readBlocks(benchmark::State& state, const Dataset* d) {
+    QByteArray block(blockBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    for (auto _ : state) {
+        QFile f(d->archivePath());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            state.SkipWithError("cannot open the archive");
+            return;
+        }
+        qint64 n;
+        total = 0;
+        while ((n = f.read(block.data(), blockBytes)) > 0)
+            total += n;
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.SetBytesProcessed(state.iterations() * total);
+}
+
+// (b) What the search window runs: open, scan the mapped records with the filter, close.
+void scanFilter(benchmark::State& state, const Dataset* d) {
+    const RecordFilter filter = d->filter();
+    std::vector<qint64> found;
+    qint64 bytes = 0;
+    const long faultsBefore = minorFaults();
+    for (auto _ : state) {
+        ArchiveFile file(*d->layout, d->folder, ArchiveFile::Access::ReadOnly);
+        found = filter.positionsIn(file);
+        bytes = file.count() * d->layout->recordSize;
+    }
+    // Tells which page cache the run really had: about one fault per 64 KiB with small pages, one
+    // per large folio otherwise.
+    state.counters["faults"] =
+        static_cast<double>(minorFaults() - faultsBefore) / static_cast<double>(state.iterations());
+    if (found != d->expected)
+        state.SkipWithError("the scan disagrees with SQLite");
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["matches"] = static_cast<double>(found.size());
+}
+
+// For comparison only: the same filter on decoded text, as a scan that converted every field it
+// tests to a string would do it.
+void scanDecoded(benchmark::State& state, const Dataset* d) {
+    std::vector<std::pair<const FieldDef*, QString>> keys;
+    for (const auto& [field, text] : d->keys)
+        keys.emplace_back(&d->layout->fields[static_cast<std::size_t>(field)], TextRules::lower(text));
+    std::vector<qint64> found;
+    for (auto _ : state) {
+        found.clear();
+        ArchiveFile file(*d->layout, d->folder, ArchiveFile::Access::ReadOnly);
+        file.forEachRecord([&](const char* record, qint64 position) {
+            for (const auto& [field, key] : keys)
+                if (!TextRules::lower(Cp1252::decode(FieldCodec::stored(record, *field, d->layout->encoding)))
+                         .contains(key))
+                    return;
+            found.push_back(position);
+        });
+    }
+    if (found != d->expected)
+        state.SkipWithError("the decoded scan disagrees with SQLite");
+    state.counters["matches"] = static_cast<double>(found.size());
+}
+
+// (c) SQLite answering the same question from a warm page cache.
+void sqliteQuery(benchmark::State& state, Dataset* d, SqliteMirror::Match match) {
+    std::vector<qint64> found;
+    for (auto _ : state)
+        found = d->sqlite->query(d->keys, match);
+    if (found != d->expected)
+        state.SkipWithError("SQLite disagrees with the scan");
+    state.counters["matches"] = static_cast<double>(found.size());
+}
+
+// Keeps the median of every benchmark so the ratios that matter can be printed at the end.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    const QString folder = dataFolder();
+    std::vector<std::unique_ptr<Dataset>> datasets;
+    try {
+        auto add = [&](const Layout& layout, std::vector<std::pair<int, QString>> keys) {
+            auto d = std::make_unique<Dataset>();
+            d->layout = &layout;
+            d->keys = std::move(keys);
+            d->folder = folder;
+            datasets.push_back(std::move(d));
+        };
+        add(Layouts::interventi(), {{WorkOrderField::Cliente, QStringLiteral("rossi")},
+                                    {WorkOrderField::Data, QStringLiteral("/2024")}});
+        add(Layouts::clienti(), {{ClientField::Cognome, QStringLiteral("ross")},
+                                 {ClientField::ComuneRes, QStringLiteral("forl")}});
+        for (auto& d : datasets) {
+            ensureArchive(*d->layout, folder);
+            const QString database = QString(folder + u'/' + QLatin1StringView(d->layout->key) + u".sqlite");
+            if (!QFile::exists(database))
+                std::fprintf(stderr, "building %s ...\n", qPrintable(database));
+            d->sqlite = std::make_unique<SqliteMirror>(*d->layout, folder, database);
+            d->database = database;
+            d->expected = d->sqlite->query(d->keys, SqliteMirror::Match::Instr);
+            std::fprintf(
+                stderr, "%s: %zu matches; SQL: %s\n", d->layout->key, d->expected.size(),
+                qPrintable(d->sqlite->sql({d->keys[0].first, d->keys[1].first}, SqliteMirror::Match::Instr)));
+        }
+    } catch (const StorageError& e) {
+        std::fprintf(stderr, "torvale-bench: %s\n", e.what());
+        return 1;
+    }
+
+    Reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                            : benchmark::ConsoleReporter::OO_Tabular);
+    const Cache caches[] = {Cache::Readahead, Cache::Pages};
+    for (const Cache cache : caches) {
+        for (auto& d : datasets) {
+            warm(d->archivePath(), cache);
+            warm(d->database, cache);
+            Dataset* p = d.get();
+            const std::string n = std::string(nameOf(cache)) + '/' + d->name();
+            auto tune = [](benchmark::internal::Benchmark* b) {
+                b->Unit(benchmark::kMillisecond)
+                    ->UseRealTime()
+                    ->MinTime(0.5)
+                    ->Repetitions(5)
+                    ->ReportAggregatesOnly(true);
+            };
+            tune(benchmark::RegisterBenchmark((n + "/a_read_1MiB_blocks").c_str(), readBlocks, p));
+            tune(benchmark::RegisterBenchmark((n + "/b_scan_filter").c_str(), scanFilter, p));
+            tune(benchmark::RegisterBenchmark((n + "/b_scan_decoded").c_str(), scanDecoded, p));
+            tune(benchmark::RegisterBenchmark((n + "/c_sqlite_instr").c_str(), sqliteQuery, p,
+                                              SqliteMirror::Match::Instr));
+            tune(benchmark::RegisterBenchmark((n + "/c_sqlite_like").c_str(), sqliteQuery, p,
+                                              SqliteMirror::Match::Like));
+            // One file's cache is set up at a time, so each dataset runs right after its own warming.
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            benchmark::ClearRegisteredBenchmarks();
+        }
+    }
+    benchmark::Shutdown();
+
+    std::printf(
+        "\nMedians: scan/read (target <= 0.50), scan/sqlite_instr and scan/sqlite_like (target <= 1.00)\n");
+    for (const Cache cache : caches) {
+        for (auto& d : datasets) {
+            const std::string n = std::string(nameOf(cache)) + '/' + d->name();
+            auto median = [&](const char* what) {
+                const auto it = reporter.medians.find(n + "/" + what);
+                return it == reporter.medians.end() ? 0.0 : it->second;
+            };
+            const double scan = median("b_scan_filter");
+            const double read = median("a_read_1MiB_blocks");
+            const double instr = median("c_sqlite_instr");
+            const double like = median("c_sqlite_like");
+            if (scan > 0 && read > 0 && instr > 0 && like > 0)
+                std::printf("  %-22s scan %7.1f ms   scan/read %.2f   scan/sqlite_instr %.2f   "
+                            "scan/sqlite_like %.2f\n",
+                            n.c_str(), scan, scan / read, scan / instr, scan / like);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, generates the 100,000-record archives once (about 1.5 GB in
+# bench-data/, or in $TORVALE_BENCH_DATA) and runs them. Extra arguments go to torvale-bench, for
+# example --benchmark_filter=interventi.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/bench"
+data="${TORVALE_BENCH_DATA:-$root/bench-data}"
+export TORVALE_BENCH_DATA="$data"
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVALE_BENCH=ON -DTORVALE_TESTS=OFF
+cmake --build "$build" --target torvale-genarchive torvale-bench --parallel 2
+
+mkdir -p "$data"
+declare -A sizes=([interventi]=11895 [clienti]=3011)
+declare -A files=([interventi]=Schede_Interventi_Carrozzeria.pro [clienti]=Clienti.pro)
+for kind in interventi clienti; do
+  file="$data/${files[$kind]}"
+  if [ "$(stat -c %s "$file" 2>/dev/null || echo 0)" -ne $((100000 * ${sizes[$kind]})) ]; then
+    "$build/bench/torvale-genarchive" "$kind" 100000 "$data"
+  fi
+done
+
+"$build/bench/torvale-bench" "$@"
