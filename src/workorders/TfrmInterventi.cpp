@@ -15,6 +15,8 @@
 #include "platform/Messages.h"
 #include "platform/ModalRunner.h"
 #include "platform/ProgramFolder.h"
+#include "print/TfrmAnteprimaScheda.h"
+#include "print/TfrmStampaScheda.h"
 #include "ui/ArchiveGuard.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
@@ -671,6 +673,8 @@ void TfrmInterventi::wireBehaviour() {
     connect(cmdUltimo, &QToolButton::clicked, this, &TfrmInterventi::cmdUltimoClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmInterventi::cmdNumerazioneClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmInterventi::cmdGuidaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmInterventi::cmdStampaClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmInterventi::cmdAnteprimaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmInterventi::cmdEsciClick);
     connect(btnLogo, &QToolButton::clicked, this, &TfrmInterventi::btnLogoClick);
 }
@@ -955,6 +959,18 @@ void TfrmInterventi::cmdNumerazioneClick() {
     TfrmNumerazione numbering(this);
     numbering.lblMemory->setText(QStringLiteral("contratti"));
     ModalRunner::exec(numbering);
+}
+
+// The print windows read the sheet from this window's controls, saved or not, and report their
+// own failures.
+void TfrmInterventi::cmdStampaClick() {
+    TfrmStampaScheda window(this);
+    ModalRunner::exec(window);
+}
+
+void TfrmInterventi::cmdAnteprimaClick() {
+    TfrmAnteprimaScheda window(this);
+    ModalRunner::exec(window);
 }
 
 void TfrmInterventi::cmdGuidaClick() {

@@ -96,6 +96,8 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdNumerazioneClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnLogoClick();

@@ -377,12 +377,35 @@ TEST_F(WorkOrderTest, HoveringACommandDescribesItInTheStatusLine) {
 }
 
 TEST_F(WorkOrderTest, CommandsOfLaterWindowsSayNothingYet) {
-    for (const char* name :
-         {"cmdTrova", "cmdFile", "cmdAnteprima", "cmdStampa", "cmdNonPagati", "impCliente"}) {
+    for (const char* name : {"cmdTrova", "cmdFile", "cmdNonPagati", "impCliente"}) {
         auto* command = window->findChild<QToolButton*>(QLatin1StringView(name));
         ASSERT_NE(command, nullptr) << name;
         EXPECT_FALSE(command->icon().isNull()) << name;
         click(command);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(WorkOrderTest, StampaAndAnteprimaOpenTheirPrintWindowsOnThisSheet) {
+    struct Case {
+        QToolButton* TfrmInterventi::*command;
+        const char* className;
+    };
+    const Case cases[] = {{&TfrmInterventi::cmdStampa, "TfrmStampaScheda"},
+                          {&TfrmInterventi::cmdAnteprima, "TfrmAnteprimaScheda"}};
+    for (const Case& c : cases) {
+        QStringList opened;
+        ui.onDialog = [&](QDialog& dialog) {
+            opened << QString::fromLatin1(dialog.metaObject()->className()) + QLatin1Char('|') +
+                          dialog.windowTitle();
+            EXPECT_EQ(dialog.parentWidget(), window.get());
+            return int(QDialog::Rejected);
+        };
+        click(window.get()->*c.command);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.className) + QStringLiteral("|") +
+                                      (QLatin1StringView(c.className) == QLatin1StringView("TfrmStampaScheda")
+                                           ? QStringLiteral(" Stampa documento")
+                                           : QStringLiteral(" Anteprima di stampa"))});
     }
     EXPECT_TRUE(ui.messages.empty());
 }
