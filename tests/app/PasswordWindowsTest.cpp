@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -102,15 +103,19 @@ TEST_F(LoginTest, ReadsAnOddLengthValueWithoutItsLastDigit) {
 }
 
 TEST_F(LoginTest, APasswordFileWithoutThePasswordAcceptsNothing) {
-    const QByteArray files[] = {QByteArray(), "[Accesso]\r\n", "[Altro]\r\nValore=5D60\r\n"};
-    for (const QByteArray& content : files) {
-        SCOPED_TRACE(content.toStdString());
+    const std::optional<QByteArray> files[] = {std::nullopt, QByteArray(), QByteArray("[Accesso]\r\n"),
+                                               QByteArray("[Accesso]\r\nValore=\r\n"),
+                                               QByteArray("[Altro]\r\nValore=5D60\r\n")};
+    for (const std::optional<QByteArray>& content : files) {
+        SCOPED_TRACE(content ? content->toStdString() : std::string("no file"));
         QFile::remove(folder.file(QStringLiteral("unins000.dll")));
-        if (!content.isEmpty())
-            folder.writeFile(QStringLiteral("unins000.dll"), content);
+        if (content)
+            folder.writeFile(QStringLiteral("unins000.dll"), *content);
         fakes.messages.clear();
         EXPECT_FALSE(logIn(QStringLiteral("chiaveiniziale")));
-        EXPECT_EQ(fakes.onlyMessage(), wrongPassword);
+        ASSERT_EQ(fakes.messages.size(), 1u);
+        EXPECT_EQ(fakes.messages[0].kind, MessageKind::Plain);
+        EXPECT_EQ(fakes.messages[0].text, wrongPassword);
     }
 }
 
