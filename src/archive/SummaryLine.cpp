@@ -1,0 +1,65 @@
+#include "archive/SummaryLine.h"
+
+#include "archive/Cp1252.h"
+#include "archive/FieldCodec.h"
+#include "archive/StorageError.h"
+#include "archive/TextRules.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+
+namespace {
+
+// The text rules' trim, without a copy.
+QStringView trimmed(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+SummaryLine::SummaryLine(const Layout& layout, std::initializer_list<Column> columns)
+    : m_layout(&layout)
+    , m_columns(columns) {
+    for (const Column& c : m_columns) {
+        if (c.field < 0 || c.field >= static_cast<int>(layout.fields.size()) || c.width < 0)
+            throw StorageError("bad summary column " + std::to_string(c.field) + " of " + layout.fileName);
+        m_fixedLength += c.caption.size() + c.width;
+    }
+}
+
+QString SummaryLine::build(const char* record) const {
+    // A search builds a line for every record it lists, and opening a line builds one for every
+    // record of the archive: the line is written straight into its final string.
+    QVarLengthArray<QByteArrayView, 16> texts;
+    qsizetype length = m_fixedLength;
+    for (const Column& c : m_columns) {
+        const FieldDef& field = m_layout->fields[static_cast<std::size_t>(c.field)];
+        QByteArrayView text = TextRules::trim(FieldCodec::stored(record, field, m_layout->encoding));
+        if (c.width > 0)
+            text = text.first(std::min<qsizetype>(text.size(), c.width));
+        else
+            length += text.size();
+        texts.append(text);
+    }
+    QString line(length, Qt::Uninitialized);
+    QChar* out = line.data();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const Column& c = m_columns[static_cast<std::size_t>(i)];
+        out = std::copy(c.caption.cbegin(), c.caption.cend(), out);
+        for (const char byte : texts[i])
+            *out++ = QChar(Cp1252::decodeByte(static_cast<unsigned char>(byte)));
+        for (qsizetype pad = texts[i].size(); pad < c.width; ++pad)
+            *out++ = QLatin1Char(' ');
+    }
+    return line;
+}
+
+bool SummaryLine::same(QStringView a, QStringView b) {
+    return trimmed(a) == trimmed(b);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "archive/Layout.h"
+
+#include <QString>
+#include <QStringView>
+#include <initializer_list>
+#include <vector>
+
+// One record as one fixed-width line of a list window: columns of field texts, each after its
+// caption. The columns line up in a fixed-pitch font because every column but the last has a fixed
+// width; the last one usually takes its text whole.
+class SummaryLine {
+public:
+    struct Column {
+        QString caption; // printed before the column, as it is
+        int field;       // an index into the layout's fields
+        int width;       // the trimmed text padded with spaces on the right and cut to this; 0: whole
+    };
+
+    SummaryLine(const Layout& layout, std::initializer_list<Column> columns);
+
+    const Layout& layout() const { return *m_layout; }
+
+    // The line of a record (layout().recordSize bytes). Reads only the fields of the columns.
+    QString build(const char* record) const;
+
+    // Whether two lines stand for the same record: lists compare them trimmed.
+    static bool same(QStringView a, QStringView b);
+
+private:
+    const Layout* m_layout;
+    std::vector<Column> m_columns;
+    qsizetype m_fixedLength = 0; // captions and fixed columns: the length of every line but its last column
+};

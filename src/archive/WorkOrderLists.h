@@ -1,0 +1,40 @@
+#pragma once
+
+#include "archive/ArchiveFile.h"
+#include "archive/RecordFilter.h"
+#include "archive/SummaryLine.h"
+
+#include <QStringList>
+#include <array>
+
+// The two lists of work-order sheets, the search and the unpaid sheets, as both the windows and the
+// command line build them.
+namespace WorkOrderLists {
+
+// A sheet's summary line: number, date, client, phone, make and model, plate and total.
+const SummaryLine& summaryLine();
+
+// The ten partial keys of the search, in the order of its window: the field's name (the search box is
+// "txt" + name) and its index.
+struct SearchKey {
+    const char* name;
+    int field;
+};
+const std::array<SearchKey, 10>& searchKeys();
+
+// The search's filter from the texts of the ten boxes, in searchKeys() order, as typed.
+RecordFilter searchFilter(const std::array<QString, 10>& texts);
+
+// Appends to `into` the lines of the sheets that satisfy every key of `filter`, in archive order.
+void search(ArchiveFile& archive, const RecordFilter& filter, QStringList& into);
+
+// Whether the sheet's bill is still to be paid: its paid flag, trimmed, is exactly "No".
+bool isUnpaid(const char* record);
+
+// Appends to `into` the lines of the unpaid sheets, in archive order.
+void unpaid(ArchiveFile& archive, QStringList& into);
+
+// The search window's count line for `lines` lines.
+QString countText(qsizetype lines);
+
+} // namespace WorkOrderLists
