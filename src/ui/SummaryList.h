@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QListView>
+#include <QStringList>
+
+class SummaryLinesModel;
+
+// The list of a list window: one fixed-width line per record in "Courier New" 12 points, black, one
+// line selected at a time, scrolled sideways when the lines are wider than the list. Rows all have
+// the same size, so the view lays out and scrolls a hundred thousand lines as fast as ten.
+class SummaryList : public QListView {
+    Q_OBJECT
+
+public:
+    explicit SummaryList(QWidget* parent = nullptr);
+
+    // How far the lines scroll sideways at least, in pixels, whatever their length.
+    void setScrollWidth(int pixels);
+
+    const QStringList& lines() const;
+    void setLines(QStringList lines);
+    void clear();
+    qsizetype count() const;
+
+    // The selected row, or -1.
+    qsizetype selectedRow() const;
+    // Selects `row` and scrolls it into view; -1 clears the selection.
+    void selectRow(qsizetype row);
+
+signals:
+    // A double click anywhere in the list, on a line or beside the lines.
+    void doubleClickedList();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void updateRowSize();
+
+    SummaryLinesModel* m_model;
+    int m_scrollWidth = 0;
+};
