@@ -8,3 +8,5 @@ int runDump(CliContext& context);
 int runVerify(CliContext& context);
 int runCheck(CliContext& context);
 int runPrint(CliContext& context);
+int runSearch(CliContext& context);
+int runUnpaid(CliContext& context);

@@ -22,6 +22,11 @@ constexpr std::array commands = {
                &runCheck},
     CliCommand{"print", "CARTELLA interventi POSIZIONE --pdf FILE",
                "la scheda in archivio in un PDF di due pagine", &runPrint},
+    CliCommand{"search", "CARTELLA interventi [--NumScheda=TESTO] ... [--Note=TESTO]",
+               "le righe della ricerca schede (chiavi anche parziali: NumScheda, Data, Tecnico, Pratica, "
+               "Cliente, Recapito, Marca, Targa, Stato, Note), poi il totale",
+               &runSearch},
+    CliCommand{"unpaid", "CARTELLA", "le righe del riepilogo dei conti non saldati", &runUnpaid},
 };
 
 void printHelp(QTextStream& out) {
