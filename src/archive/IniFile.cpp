@@ -1,10 +1,10 @@
 #include "archive/IniFile.h"
 
+#include "archive/AtomicFile.h"
 #include "archive/Cp1252.h"
 #include "archive/StorageError.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -67,9 +67,7 @@ void IniFile::save() const {
             bytes.append('\r');
         bytes.append(c);
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("cannot write"), m_path);
+    AtomicFile::write(m_path, bytes);
 }
 
 QString IniFile::read(const QString& path, const QString& section, const QString& key,

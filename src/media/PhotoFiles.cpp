@@ -1,12 +1,14 @@
 #include "media/PhotoFiles.h"
 
+#include "archive/AtomicFile.h"
+#include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace PhotoFiles {
 
@@ -26,15 +28,18 @@ bool write(const QImage& picture, const QString& path, const char* format) {
         if (!QImageWriter::supportedImageFormats().contains(chosen))
             chosen = "jpg";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, chosen);
+    if (!writer.write(picture))
         return false;
-    QImageWriter writer(&file, chosen);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
+    try {
+        AtomicFile::write(path, encoded);
+        return true;
+    } catch (const StorageError&) {
         return false;
     }
-    return file.commit();
 }
 
 QString workOrderPhotoA(const QString& position) {

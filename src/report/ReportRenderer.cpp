@@ -1,5 +1,7 @@
 #include "report/ReportRenderer.h"
 
+#include "archive/AtomicFile.h"
+#include "archive/StorageError.h"
 #include "report/ReportLayout.h"
 
 #include <QBuffer>
@@ -8,7 +10,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace report {
 
@@ -185,9 +186,11 @@ QByteArray pdfDocument(const std::vector<PreparedPage>& pages, const PdfInfo& in
 
 void writePdf(const std::vector<PreparedPage>& pages, const QString& path, const PdfInfo& info) {
     const QByteArray bytes = pdfDocument(pages, info);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    try {
+        AtomicFile::write(path, bytes);
+    } catch (const StorageError& e) {
+        throw ReportError(e.what());
+    }
 }
 
 } // namespace report
