@@ -1,0 +1,104 @@
+#pragma once
+
+#include "archive/ArchiveFile.h"
+#include "archive/Layouts.h"
+#include "archive/Record.h"
+#include "platform/Clock.h"
+#include "support/TempProgramFolder.h"
+#include "support/UiFakes.h"
+#include "workorders/TfrmInterventi.h"
+
+#include <QDir>
+#include <QListView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
+}
+
+// One sheet as a test writes it: the fields the lists show and filter on; the rest stay empty.
+struct Sheet {
+    QString num{};
+    QString data{};
+    QString cliente{};
+    QString recapito = QStringLiteral("0521 000000");
+    QString marca = QStringLiteral("Fiat Panda");
+    QString targa = QStringLiteral("AA000AA");
+    QString totale = QStringLiteral("0,00");
+    std::optional<bool> pagato = true; // nothing: the flag field left empty
+    QString tecnico{};
+    QString pratica{};
+    QString stato{};
+    QString note{};
+};
+
+inline Record recordOf(const Sheet& s) {
+    Record r(Layouts::interventi());
+    using F = std::pair<int, const QString*>;
+    for (const auto& [field, text] :
+         {F{WorkOrderField::NumScheda, &s.num}, F{WorkOrderField::Data, &s.data},
+          F{WorkOrderField::Cliente, &s.cliente}, F{WorkOrderField::Recapito, &s.recapito},
+          F{WorkOrderField::Marca, &s.marca}, F{WorkOrderField::Targa, &s.targa},
+          F{WorkOrderField::Totale, &s.totale}, F{WorkOrderField::Tecnico, &s.tecnico},
+          F{WorkOrderField::Pratica, &s.pratica}, F{WorkOrderField::Stato, &s.stato},
+          F{WorkOrderField::Note, &s.note}})
+        r.setText(field, *text);
+    r.setText(WorkOrderField::Azienda, QStringLiteral("Carrozzeria Bianchi"));
+    if (s.pagato)
+        r.setFlag(WorkOrderField::Pagato, *s.pagato);
+    return r;
+}
+
+inline void writeSheets(std::initializer_list<Sheet> sheets) {
+    ArchiveFile archive(Layouts::interventi());
+    for (const Sheet& s : sheets)
+        archive.append(recordOf(s));
+}
+
+inline const QString archiveName = QStringLiteral("Schede_Interventi_Carrozzeria.pro");
+
+inline QString accessMessage() {
+    return QStringLiteral(
+        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
+}
+
+// Replaces the archive by a folder of the same name: every open fails.
+inline void breakArchive(const TempProgramFolder& folder) {
+    QFile::remove(folder.file(archiveName));
+    ASSERT_TRUE(QDir().mkdir(folder.file(archiveName)));
+}
+
+// Double-clicks line `row` of a list as a user does: the first click selects it.
+inline void doubleClickLine(QListView* list, int row) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// A fresh program folder with the real work-order window as the owner of the list windows, the
+// desktop answered by UiFakes and the clock fixed at 12/03/2024 09:30:05.
+class SearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clock::setSource([] { return QDateTime(QDate(2024, 3, 12), QTime(9, 30, 5)); });
+        owner = std::make_unique<TfrmInterventi>();
+    }
+    void TearDown() override {
+        owner.reset();
+        Clock::setSource({});
+    }
+
+    TempProgramFolder folder;
+    UiFakes ui;
+    std::unique_ptr<TfrmInterventi> owner;
+};
