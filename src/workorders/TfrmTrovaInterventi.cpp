@@ -145,6 +145,7 @@ void TfrmTrovaInterventi::buildFilterPanel() {
 
     auto* layout = new QVBoxLayout(panAvvio);
     layout->setContentsMargins(24, 20, 24, 20);
+    layout->addStretch();
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
