@@ -32,7 +32,8 @@ void collect(ArchiveFile& file, const SummaryLine& line, QStringList& into, Acce
 // Appends to `into` the line of every record that satisfies every key of `filter`.
 inline void collect(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& line,
                     QStringList& into) {
-    collect(file, line, into, [&](const char* record) { return filter.matches(record); });
+    checkLayouts(file, line);
+    filter.forEachMatch(file, [&](const char* record, qint64) { into.append(line.build(record)); });
 }
 
 // Calls `visit(const char* record, qint64 position)` for every record whose line is the same as
