@@ -8,6 +8,10 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 // The text rules' trim, without a copy.
@@ -58,6 +62,19 @@ QString SummaryLine::build(const char* record) const {
             *out++ = QLatin1Char(' ');
     }
     return line;
+}
+
+void SummaryLine::prefetch(const char* record) const {
+    for (const Column& c : m_columns) {
+        const char* field = record + m_layout->fields[static_cast<std::size_t>(c.field)].offset;
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(field);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+        _mm_prefetch(field, _MM_HINT_T0);
+#else
+        (void)field;
+#endif
+    }
 }
 
 bool SummaryLine::same(QStringView a, QStringView b) {

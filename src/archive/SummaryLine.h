@@ -25,6 +25,10 @@ public:
     // The line of a record (layout().recordSize bytes). Reads only the fields of the columns.
     QString build(const char* record) const;
 
+    // Asks the processor to start loading the fields build() reads, so that a scan can call it a few
+    // records ahead: records lie too far apart for the processor to guess.
+    void prefetch(const char* record) const;
+
     // Whether two lines stand for the same record: lists compare them trimmed.
     static bool same(QStringView a, QStringView b);
 

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 // The two scans of every list window: gathering the lines of the records it lists, and finding the
 // records behind a chosen line. Both read the whole archive in file order and throw StorageError on
@@ -19,11 +20,27 @@ inline void checkLayouts(const ArchiveFile& file, const SummaryLine& line) {
                            file.layout().fileName);
 }
 
+// Calls `visit(const char* record, qint64 position)` for every record, with the fields of `line`
+// already on their way into the processor's cache.
+template <class Visit> void forEachRecordAhead(ArchiveFile& file, const SummaryLine& line, Visit&& visit) {
+    checkLayouts(file, line);
+    constexpr qint64 ahead = 4;
+    const qint64 size = file.layout().recordSize;
+    file.scan([&](const char* records, qint64 first, qint64 n) {
+        for (qint64 i = 0; i < std::min(ahead, n); ++i)
+            line.prefetch(records + i * size);
+        for (qint64 i = 0; i < n; ++i) {
+            if (i + ahead < n)
+                line.prefetch(records + (i + ahead) * size);
+            visit(records + i * size, first + i);
+        }
+    });
+}
+
 // Appends to `into` the line of every record for which `accept(const char* record)` is true.
 template <class Accept>
 void collect(ArchiveFile& file, const SummaryLine& line, QStringList& into, Accept&& accept) {
-    checkLayouts(file, line);
-    file.forEachRecord([&](const char* record, qint64) {
+    forEachRecordAhead(file, line, [&](const char* record, qint64) {
         if (accept(record))
             into.append(line.build(record));
     });
@@ -33,7 +50,11 @@ void collect(ArchiveFile& file, const SummaryLine& line, QStringList& into, Acce
 inline void collect(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& line,
                     QStringList& into) {
     checkLayouts(file, line);
-    filter.forEachMatch(file, [&](const char* record, qint64) { into.append(line.build(record)); });
+    // With no key in use every record is listed: read ahead for the line's fields instead.
+    if (filter.size() == 0)
+        collect(file, line, into, [](const char*) { return true; });
+    else
+        filter.forEachMatch(file, [&](const char* record, qint64) { into.append(line.build(record)); });
 }
 
 // Calls `visit(const char* record, qint64 position)` for every record whose line is the same as
@@ -41,8 +62,7 @@ inline void collect(ArchiveFile& file, const RecordFilter& filter, const Summary
 // end, so a window that shows each record in turn is left showing the last of them.
 template <class Visit>
 void forEachWithLine(ArchiveFile& file, const SummaryLine& line, QStringView chosen, Visit&& visit) {
-    checkLayouts(file, line);
-    file.forEachRecord([&](const char* record, qint64 position) {
+    forEachRecordAhead(file, line, [&](const char* record, qint64 position) {
         if (SummaryLine::same(line.build(record), chosen))
             visit(record, position);
     });
