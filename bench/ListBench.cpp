@@ -1,0 +1,265 @@
+// torvale-listbench: the list windows on a large archive. How long a search takes to list its lines,
+// beside a plain read of the file and SQLite answering the same question; how long opening a line
+// takes; and whether a list of 100,000 lines fills, scrolls, selects and finds quickly. See
+// docs/performance.md.
+#include "ArchiveGenerator.h"
+#include "SqliteMirror.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/Layouts.h"
+#include "archive/StorageError.h"
+#include "archive/SummaryScan.h"
+#include "archive/WorkOrderLists.h"
+#include "ui/ListFind.h"
+#include "ui/SummaryList.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 records = 100000;
+constexpr qint64 blockBytes = 1024 * 1024;
+
+QString folder;
+std::unique_ptr<SqliteMirror> sqlite;
+const std::vector<std::pair<int, QString>> keys = {{WorkOrderField::Cliente, QStringLiteral("rossi")},
+                                                   {WorkOrderField::Data, QStringLiteral("/2024")}};
+
+QString archivePath() {
+    return ArchiveFile::pathOf(Layouts::interventi(), folder);
+}
+
+RecordFilter searchFilter() {
+    std::array<QString, 10> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (const auto& [field, text] : keys)
+            if (WorkOrderLists::searchKeys()[i].field == field)
+                texts[i] = text;
+    return WorkOrderLists::searchFilter(texts);
+}
+
+// Every line of the archive, as the search lists them with no filter.
+const QStringList& allLines() {
+    static const QStringList lines = [] {
+        QStringList out;
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        WorkOrderLists::search(archive, RecordFilter(Layouts::interventi()), out);
+        return out;
+    }();
+    return lines;
+}
+
+// The file read back with the kernel's readahead after dropping it from the cache: the state after
+// the first search of the day has read it from the disk.
+void warm(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        throw StorageError("cannot read " + path.toStdString());
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    std::vector<char> block(blockBytes);
+    while (::read(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+void a_read_1MiB_blocks(benchmark::State& state) {
+    QByteArray block(blockBytes, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile f(archivePath());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            state.SkipWithError("cannot open the archive");
+            return;
+        }
+        while (f.read(block.data(), blockBytes) > 0) {
+        }
+        benchmark::DoNotOptimize(block.data());
+    }
+}
+
+// What Cerca runs: open, scan with the two keys, build the matching sheets' lines, close.
+void b_search_lines(benchmark::State& state) {
+    const RecordFilter filter = searchFilter();
+    QStringList lines;
+    for (auto _ : state) {
+        lines.clear();
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        WorkOrderLists::search(archive, filter, lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// Cerca with every box empty: a line for each of the 100,000 sheets.
+void b_search_all_lines(benchmark::State& state) {
+    QStringList lines;
+    for (auto _ : state) {
+        lines.clear();
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        WorkOrderLists::search(archive, RecordFilter(Layouts::interventi()), lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// The unpaid-sheets list: every sheet's paid flag tested, the unpaid ones' lines built.
+void b_unpaid_lines(benchmark::State& state) {
+    QStringList lines;
+    for (auto _ : state) {
+        lines.clear();
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        WorkOrderLists::unpaid(archive, lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+void c_sqlite_instr(benchmark::State& state) {
+    std::vector<qint64> found;
+    for (auto _ : state)
+        found = sqlite->query(keys, SqliteMirror::Match::Instr);
+    state.counters["lines"] = static_cast<double>(found.size());
+}
+
+void c_sqlite_like(benchmark::State& state) {
+    std::vector<qint64> found;
+    for (auto _ : state)
+        found = sqlite->query(keys, SqliteMirror::Match::Like);
+    state.counters["lines"] = static_cast<double>(found.size());
+}
+
+// A double click: every sheet's line rebuilt and compared with the chosen one (the last line).
+void d_open_line(benchmark::State& state) {
+    const QString chosen = allLines().back();
+    qint64 found = 0;
+    for (auto _ : state) {
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        SummaryScan::forEachWithLine(archive, WorkOrderLists::summaryLine(), chosen,
+                                     [&](const char*, qint64 position) { found = position; });
+    }
+    state.counters["position"] = static_cast<double>(found);
+}
+
+// Trova over 100,000 lines with a word no line holds: every line tested once, the worst case.
+void e_find_no_match(benchmark::State& state) {
+    const QStringList& lines = allLines();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListFind::next(lines, 0, u"zzzz nessuno", true));
+}
+
+// Trova stepping to the next line that holds a common word.
+void e_find_step(benchmark::State& state) {
+    const QStringList& lines = allLines();
+    qsizetype row = 0;
+    for (auto _ : state)
+        row = ListFind::next(lines, row, u"rossi", true);
+}
+
+struct ShownList {
+    SummaryList list;
+    ShownList() {
+        list.resize(1000, 480);
+        list.setScrollWidth(1600);
+        list.show();
+        list.setLines(allLines());
+        QApplication::processEvents();
+    }
+    void paint() { list.viewport()->grab(); }
+};
+
+// The result list filled with 100,000 lines and painted once.
+void f_list_fill(benchmark::State& state) {
+    SummaryList list;
+    list.resize(1000, 480);
+    list.show();
+    for (auto _ : state) {
+        list.setLines(allLines());
+        list.viewport()->grab();
+    }
+}
+
+// One page down, or a jump with the scroll bar, and the repaint that follows.
+void f_list_scroll(benchmark::State& state) {
+    ShownList shown;
+    QScrollBar* bar = shown.list.verticalScrollBar();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> anywhere(0, bar->maximum());
+    for (auto _ : state) {
+        bar->setValue(anywhere(random));
+        shown.paint();
+    }
+}
+
+// Selecting a line far away (as Trova does), scrolling it into view and repainting.
+void f_list_select(benchmark::State& state) {
+    ShownList shown;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<qsizetype> anyRow(0, shown.list.count() - 1);
+    for (auto _ : state) {
+        shown.list.selectRow(anyRow(random));
+        shown.paint();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const QByteArray fromEnv = qgetenv("TORVALE_BENCH_DATA");
+    folder =
+        QDir(fromEnv.isEmpty() ? QStringLiteral(TORVALE_BENCH_DEFAULT_DATA) : QString::fromLocal8Bit(fromEnv))
+            .absolutePath();
+    try {
+        const Layout& layout = Layouts::interventi();
+        if (QFileInfo(archivePath()).size() != records * layout.recordSize) {
+            std::fprintf(stderr, "generating %lld sheets into %s ...\n", static_cast<long long>(records),
+                         qPrintable(archivePath()));
+            QDir().mkpath(folder);
+            ArchiveGenerator::write(layout, records, folder);
+        }
+        const QString database = QString(folder + QStringLiteral("/interventi.sqlite"));
+        sqlite = std::make_unique<SqliteMirror>(layout, folder, database);
+        warm(archivePath());
+        warm(database);
+        allLines();
+    } catch (const StorageError& e) {
+        std::fprintf(stderr, "torvale-listbench: %s\n", e.what());
+        return 1;
+    }
+
+    auto tune = [](benchmark::internal::Benchmark* b) {
+        b->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.5)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    };
+    tune(benchmark::RegisterBenchmark("a_read_1MiB_blocks", a_read_1MiB_blocks));
+    tune(benchmark::RegisterBenchmark("b_search_lines", b_search_lines));
+    tune(benchmark::RegisterBenchmark("b_search_all_lines", b_search_all_lines));
+    tune(benchmark::RegisterBenchmark("b_unpaid_lines", b_unpaid_lines));
+    tune(benchmark::RegisterBenchmark("c_sqlite_instr", c_sqlite_instr));
+    tune(benchmark::RegisterBenchmark("c_sqlite_like", c_sqlite_like));
+    tune(benchmark::RegisterBenchmark("d_open_line", d_open_line));
+    tune(benchmark::RegisterBenchmark("e_find_no_match", e_find_no_match));
+    tune(benchmark::RegisterBenchmark("e_find_step", e_find_step));
+    tune(benchmark::RegisterBenchmark("f_list_fill", f_list_fill));
+    tune(benchmark::RegisterBenchmark("f_list_scroll", f_list_scroll));
+    tune(benchmark::RegisterBenchmark("f_list_select", f_list_select));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
