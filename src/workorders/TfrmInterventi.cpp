@@ -25,7 +25,9 @@
 #include "ui/Launcher.h"
 #include "ui/PictureFrame.h"
 #include "ui/RecordBinder.h"
+#include "workorders/TfrmDaSaldare.h"
 #include "workorders/TfrmNumerazione.h"
+#include "workorders/TfrmTrovaInterventi.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -673,6 +675,8 @@ void TfrmInterventi::wireBehaviour() {
     connect(cmdUltimo, &QToolButton::clicked, this, &TfrmInterventi::cmdUltimoClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmInterventi::cmdNumerazioneClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmInterventi::cmdGuidaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmInterventi::cmdTrovaClick);
+    connect(cmdNonPagati, &QToolButton::clicked, this, &TfrmInterventi::cmdNonPagatiClick);
     connect(cmdStampa, &QToolButton::clicked, this, &TfrmInterventi::cmdStampaClick);
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmInterventi::cmdAnteprimaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmInterventi::cmdEsciClick);
@@ -959,6 +963,17 @@ void TfrmInterventi::cmdNumerazioneClick() {
     TfrmNumerazione numbering(this);
     numbering.lblMemory->setText(QStringLiteral("contratti"));
     ModalRunner::exec(numbering);
+}
+
+void TfrmInterventi::cmdTrovaClick() {
+    TfrmTrovaInterventi search(this);
+    search.lblMemory->setText(QStringLiteral("interventi"));
+    ModalRunner::exec(search);
+}
+
+void TfrmInterventi::cmdNonPagatiClick() {
+    TfrmDaSaldare unpaid(this);
+    ModalRunner::exec(unpaid);
 }
 
 // The print windows read the sheet from this window's controls, saved or not, and report their

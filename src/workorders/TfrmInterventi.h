@@ -96,6 +96,8 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void cmdNumerazioneClick();
+    void cmdTrovaClick();
+    void cmdNonPagatiClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdGuidaClick();

@@ -377,7 +377,7 @@ TEST_F(WorkOrderTest, HoveringACommandDescribesItInTheStatusLine) {
 }
 
 TEST_F(WorkOrderTest, CommandsOfLaterWindowsSayNothingYet) {
-    for (const char* name : {"cmdTrova", "cmdFile", "cmdNonPagati", "impCliente"}) {
+    for (const char* name : {"cmdFile", "impCliente"}) {
         auto* command = window->findChild<QToolButton*>(QLatin1StringView(name));
         ASSERT_NE(command, nullptr) << name;
         EXPECT_FALSE(command->icon().isNull()) << name;
@@ -386,26 +386,29 @@ TEST_F(WorkOrderTest, CommandsOfLaterWindowsSayNothingYet) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(WorkOrderTest, StampaAndAnteprimaOpenTheirPrintWindowsOnThisSheet) {
+TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
     struct Case {
         QToolButton* TfrmInterventi::*command;
-        const char* className;
+        const char* opened; // class, caption and the tag in lblMemory
     };
-    const Case cases[] = {{&TfrmInterventi::cmdStampa, "TfrmStampaScheda"},
-                          {&TfrmInterventi::cmdAnteprima, "TfrmAnteprimaScheda"}};
+    const Case cases[] = {
+        {&TfrmInterventi::cmdStampa, "TfrmStampaScheda| Stampa documento|"},
+        {&TfrmInterventi::cmdAnteprima, "TfrmAnteprimaScheda| Anteprima di stampa|"},
+        {&TfrmInterventi::cmdTrova, "TfrmTrovaInterventi| Trova schede interventi in archivio|interventi"},
+        {&TfrmInterventi::cmdNonPagati, "TfrmDaSaldare| Riepilogo conti non saldati|"},
+    };
     for (const Case& c : cases) {
         QStringList opened;
         ui.onDialog = [&](QDialog& dialog) {
-            opened << QString::fromLatin1(dialog.metaObject()->className()) + QLatin1Char('|') +
-                          dialog.windowTitle();
+            const auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
+            opened << QStringList{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(),
+                                  memory ? memory->text() : QString()}
+                          .join(QLatin1Char('|'));
             EXPECT_EQ(dialog.parentWidget(), window.get());
             return int(QDialog::Rejected);
         };
         click(window.get()->*c.command);
-        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.className) + QStringLiteral("|") +
-                                      (QLatin1StringView(c.className) == QLatin1StringView("TfrmStampaScheda")
-                                           ? QStringLiteral(" Stampa documento")
-                                           : QStringLiteral(" Anteprima di stampa"))});
+        EXPECT_EQ(opened, QStringList{QString::fromUtf8(c.opened)});
     }
     EXPECT_TRUE(ui.messages.empty());
 }
