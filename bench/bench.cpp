@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -139,6 +140,69 @@ void scanFilter(benchmark::State& state, const Dataset* d) {
     state.counters["matches"] = static_cast<double>(found.size());
 }
 
+// For comparison only: instead of mapping the file, one positioned read per record of only the
+// bytes the keys need, so the kernel touches one or two of the record's three pages instead of
+// mapping and unmapping all of them. `twoStep` reads the narrowest key's field first and the other
+// fields only for the records it lets through (5% of the work orders); otherwise one read per record
+// covers every key's field, from the first field's start to the last one's end.
+void scanPositioned(benchmark::State& state, const Dataset* d, bool twoStep) {
+    const RecordFilter filter = d->filter();
+    auto keys = d->keys;
+    const auto fieldOf = [&](int field) -> const FieldDef& {
+        return d->layout->fields[static_cast<std::size_t>(field)];
+    };
+    std::sort(keys.begin(), keys.end(),
+              [&](const auto& a, const auto& b) { return fieldOf(a.first).width < fieldOf(b.first).width; });
+    RecordFilter narrowest(*d->layout);
+    narrowest.add(keys.front().first, keys.front().second);
+    struct Span {
+        int begin = 0;
+        int end = 0;
+    };
+    const auto spanOf = [&](auto from, auto to) {
+        Span span{d->layout->recordSize, 0};
+        for (auto it = from; it != to; ++it) {
+            span.begin = std::min(span.begin, fieldOf(it->first).offset);
+            span.end = std::max(span.end, fieldOf(it->first).offset + fieldOf(it->first).width);
+        }
+        return span;
+    };
+    const Span first = twoStep ? spanOf(keys.begin(), keys.begin() + 1) : spanOf(keys.begin(), keys.end());
+    const Span rest = spanOf(keys.begin() + 1, keys.end());
+    const qint64 size = d->layout->recordSize;
+    // Only the spans read are valid; the filter never looks outside its keys' fields.
+    std::vector<char> record(static_cast<std::size_t>(size));
+    auto readSpan = [&](int fd, qint64 index, Span span) {
+        const auto length = static_cast<std::size_t>(span.end - span.begin);
+        return ::pread(fd, record.data() + span.begin, length, index * size + span.begin) ==
+               static_cast<ssize_t>(length);
+    };
+    std::vector<qint64> found;
+    for (auto _ : state) {
+        found.clear();
+        const int fd = ::open(QFile::encodeName(d->archivePath()).constData(), O_RDONLY);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the archive");
+            return;
+        }
+        const qint64 count = ::lseek(fd, 0, SEEK_END) / size;
+        for (qint64 i = 0; i < count; ++i) {
+            if (!readSpan(fd, i, first)) {
+                state.SkipWithError("cannot read the archive");
+                break;
+            }
+            if (twoStep && (!narrowest.matches(record.data()) || !readSpan(fd, i, rest)))
+                continue;
+            if (filter.matches(record.data()))
+                found.push_back(i + 1);
+        }
+        ::close(fd);
+    }
+    if (found != d->expected)
+        state.SkipWithError("the positioned scan disagrees with SQLite");
+    state.counters["matches"] = static_cast<double>(found.size());
+}
+
 // For comparison only: the same filter on decoded text, as a scan that converted every field it
 // tests to a string would do it.
 void scanDecoded(benchmark::State& state, const Dataset* d) {
@@ -242,6 +306,8 @@ int main(int argc, char** argv) {
             tune(benchmark::RegisterBenchmark((n + "/a_read_1MiB_blocks").c_str(), readBlocks, p));
             tune(benchmark::RegisterBenchmark((n + "/b_scan_filter").c_str(), scanFilter, p));
             tune(benchmark::RegisterBenchmark((n + "/b_scan_decoded").c_str(), scanDecoded, p));
+            tune(benchmark::RegisterBenchmark((n + "/b_pread_span").c_str(), scanPositioned, p, false));
+            tune(benchmark::RegisterBenchmark((n + "/b_pread_two_step").c_str(), scanPositioned, p, true));
             tune(benchmark::RegisterBenchmark((n + "/c_sqlite_instr").c_str(), sqliteQuery, p,
                                               SqliteMirror::Match::Instr));
             tune(benchmark::RegisterBenchmark((n + "/c_sqlite_like").c_str(), sqliteQuery, p,
