@@ -12,21 +12,6 @@
 #include <xmmintrin.h>
 #endif
 
-namespace {
-
-// The text rules' trim, without a copy.
-QStringView trimmed(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-} // namespace
-
 SummaryLine::SummaryLine(const Layout& layout, std::initializer_list<Column> columns)
     : m_layout(&layout)
     , m_columns(columns) {
@@ -78,5 +63,5 @@ void SummaryLine::prefetch(const char* record) const {
 }
 
 bool SummaryLine::same(QStringView a, QStringView b) {
-    return trimmed(a) == trimmed(b);
+    return TextRules::trimView(a) == TextRules::trimView(b);
 }

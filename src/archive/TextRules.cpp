@@ -6,13 +6,17 @@
 namespace TextRules {
 
 QString trim(QStringView text) {
+    return trimView(text).toString();
+}
+
+QStringView trimView(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= 32)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= 32)
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
 }
 
 QByteArrayView trim(QByteArrayView bytes) {

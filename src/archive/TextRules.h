@@ -10,6 +10,8 @@
 namespace TextRules {
 
 QString trim(QStringView text);
+// The same trim as a view into `text`, without a copy.
+QStringView trimView(QStringView text);
 QByteArrayView trim(QByteArrayView bytes);
 
 QString upper(QStringView text);
