@@ -3,7 +3,6 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/WorkOrderLists.h"
-#include "media/RecordDisplay.h"
 #include "print/SummaryListPrint.h"
 #include "ui/ArchiveGuard.h"
 #include "ui/EnterChain.h"
@@ -12,19 +11,15 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString tagInterventi = QStringLiteral("interventi");
-const QSize windowSize(1040, 660);
 
 QLineEdit* filterBox(QWidget* parent, const char* field) {
     auto* edit = new QLineEdit(parent);
@@ -36,21 +31,15 @@ QLineEdit* filterBox(QWidget* parent, const char* field) {
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1StringView(name));
-    b->setMinimumWidth(110);
-    return b;
-}
-
 } // namespace
 
 TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("frmTrovaInterventi"));
-    setWindowTitle(QStringLiteral(" Trova schede interventi in archivio"));
-    setFixedSize(windowSize);
-
+    : SummaryListWindow(owner, {.objectName = QStringLiteral("frmTrovaInterventi"),
+                                .title = QStringLiteral(" Trova schede interventi in archivio"),
+                                .size = QSize(1040, 660),
+                                .reportName = SummaryListPrint::defaultReportName,
+                                .printedTitle = printedTitle,
+                                .line = &WorkOrderLists::summaryLine()}) {
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();
@@ -66,10 +55,6 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget* owner)
     connect(btnCerca, &QPushButton::pressed, this, &TfrmTrovaInterventi::btnCercaMouseDown);
     connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaInterventi::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnTrova, &QPushButton::clicked, this, &TfrmTrovaInterventi::btnTrovaClick);
-    connect(btnStampa, &QPushButton::clicked, this, &TfrmTrovaInterventi::btnStampaClick);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lstRecords, &SummaryList::doubleClickedList, this, &TfrmTrovaInterventi::lstRecordsDblClick);
 }
 
 void TfrmTrovaInterventi::buildFilterPanel() {
@@ -135,8 +120,8 @@ void TfrmTrovaInterventi::buildFilterPanel() {
     lblConta->setObjectName(QStringLiteral("lblConta"));
     lblConta->hide();
 
-    btnCerca = button(panAvvio, "btnCerca", QStringLiteral("Cerca"));
-    btnAnnulla = button(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"));
+    btnCerca = newButton(panAvvio, "btnCerca", QStringLiteral("Cerca"));
+    btnAnnulla = newButton(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblAttendere);
     buttons->addStretch();
@@ -156,38 +141,14 @@ void TfrmTrovaInterventi::buildResultPanel() {
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFrameShape(QFrame::StyledPanel);
 
-    lstRecords = new SummaryList(panContainer);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setScrollWidth(1600);
+    QVBoxLayout* layout = buildListPart(
+        panContainer, QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"));
     lblTrovate = new QLabel(panContainer);
     lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     QFont bold = lblTrovate->font();
     bold.setBold(true);
     lblTrovate->setFont(bold);
-    lblRigo03 = new QLabel(QStringLiteral("Fare doppio clic sulla voce in elenco per richiamare la scheda"),
-                           panContainer);
-    lblRigo03->setObjectName(QStringLiteral("lblRigo03"));
-    txtTrova = new QLineEdit(panContainer);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setAccessibleName(QStringLiteral("Trova"));
-    txtTrova->setMinimumWidth(320);
-    btnTrova = button(panContainer, "btnTrova", QStringLiteral("Trova"));
-    btnStampa = button(panContainer, "btnStampa", QStringLiteral("Stampa"));
-    btnChiudi = button(panContainer, "btnChiudi", QStringLiteral("Chiudi"));
-    EnterChain::onEnter(txtTrova, [this] { btnTrova->setFocus(Qt::TabFocusReason); });
-
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(txtTrova);
-    commands->addWidget(btnTrova);
-    commands->addStretch();
-    commands->addWidget(btnStampa);
-    commands->addWidget(btnChiudi);
-    auto* layout = new QVBoxLayout(panContainer);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(lstRecords, 1);
-    layout->addWidget(lblTrovate);
-    layout->addWidget(lblRigo03);
-    layout->addLayout(commands);
+    layout->insertWidget(1, lblTrovate);
 }
 
 std::array<QLineEdit*, 10> TfrmTrovaInterventi::filters() const {
@@ -195,22 +156,14 @@ std::array<QLineEdit*, 10> TfrmTrovaInterventi::filters() const {
             txtRecapito,  txtMarca, txtTarga,   txtStato,   txtNote};
 }
 
-void TfrmTrovaInterventi::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
-    m_find.forget();
-    lstRecords->selectRow(0);
-    txtTrova->clear();
+void TfrmTrovaInterventi::FormShow() {
+    SummaryListWindow::FormShow();
     txtNumScheda->setFocus();
 }
 
 void TfrmTrovaInterventi::done(int result) {
-    lstRecords->clear();
     lblAttendere->hide();
-    QDialog::done(result);
+    SummaryListWindow::done(result);
 }
 
 void TfrmTrovaInterventi::btnCercaMouseDown() {
@@ -246,22 +199,6 @@ void TfrmTrovaInterventi::btnCercaClick() {
     txtTrova->setFocus();
 }
 
-void TfrmTrovaInterventi::btnTrovaClick() {
-    m_find.run(this, *lstRecords, txtTrova->text());
-}
-
-void TfrmTrovaInterventi::btnStampaClick() {
-    SummaryListPrint::print(this, SummaryListPrint::defaultReportName, printedTitle, lstRecords->lines());
-}
-
-void TfrmTrovaInterventi::lstRecordsDblClick() {
-    // Whatever goes wrong (no line selected, an unreadable archive, a missing control), the window
-    // closes without a word; the owner keeps what was already written into it.
-    ArchiveGuard::runSilently([this] {
-        const qsizetype row = lstRecords->selectedRow();
-        if (row >= 0 && lblMemory->text() == tagInterventi)
-            RecordDisplay::showLine(parentWidget(), WorkOrderLists::summaryLine(),
-                                    lstRecords->lines().at(row));
-    });
-    accept();
+QWidget* TfrmTrovaInterventi::lineTarget() const {
+    return lblMemory->text() == tagInterventi ? parentWidget() : nullptr;
 }

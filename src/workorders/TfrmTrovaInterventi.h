@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ui/ListFind.h"
+#include "print/SummaryListWindow.h"
 
-#include <QDialog>
 #include <array>
 
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class SummaryList;
 
 // Finds work-order sheets by up to ten partial keys and lists them one line each; a double click
 // opens a sheet in the window that opened the search (its owner, tag "interventi" in `lblMemory`).
 // The filter panel and the result panel are never shown together: a search replaces the one with the
 // other, and a new search needs a new window.
-class TfrmTrovaInterventi : public QDialog {
+class TfrmTrovaInterventi : public SummaryListWindow {
     Q_OBJECT
 
 public:
@@ -41,24 +36,16 @@ public:
     QLabel* lblAttendere;
     QLabel* lblMemory;
 
-    // Result panel.
+    // Result panel: the list part and its count.
     QFrame* panContainer;
-    SummaryList* lstRecords;
     QLabel* lblTrovate;
-    QLabel* lblRigo03;
-    QLineEdit* txtTrova;
-    QPushButton* btnTrova;
-    QPushButton* btnStampa;
-    QPushButton* btnChiudi;
 
+    void FormShow() override;
     void btnCercaMouseDown();
     void btnCercaClick();
-    void btnTrovaClick();
-    void btnStampaClick();
-    void lstRecordsDblClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QWidget* lineTarget() const override;
     void done(int result) override;
 
 private:
@@ -66,6 +53,4 @@ private:
     void buildResultPanel();
     // The ten filter boxes in the order of WorkOrderLists::searchKeys().
     std::array<QLineEdit*, 10> filters() const;
-
-    ListFind m_find;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/ListFind.h"
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class SummaryLine;
+class SummaryList;
+
+// What every list window shares: a fixed-size dialog centred on the screen; the summary list with its
+// hint line, its find (Trova), its printout (Stampa) and Chiudi; a double click that opens the chosen
+// line in the window that opened the list (its owner) and closes the list. A window adds its own
+// panels and columns, and fills the list when it is shown.
+class SummaryListWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    SummaryList* lstRecords;
+    QLabel* lblRigo03;
+    QLineEdit* txtTrova;
+    QPushButton* btnTrova;
+    QPushButton* btnStampa;
+    QPushButton* btnChiudi;
+
+    // Forgets the last find, clears the find box and the selection; a window fills its list here.
+    virtual void FormShow();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+protected:
+    struct Setup {
+        QString objectName;
+        QString title;
+        QSize size;
+        // The printout's report name and the title printed above the lines.
+        QString reportName;
+        QString printedTitle;
+        // The line the list shows, which also opens a line in the owner.
+        const SummaryLine* line;
+    };
+
+    SummaryListWindow(QWidget* owner, Setup setup);
+
+    // Creates the list part in `container` and lays it out there: the list, `hint` under it, then the
+    // find box and the buttons. A window may insert lines of its own into the layout returned.
+    QVBoxLayout* buildListPart(QWidget* container, const QString& hint);
+
+    // The window that an opened line is shown in, or nullptr to show it nowhere: the owner.
+    virtual QWidget* lineTarget() const;
+
+    // A command button of a list window.
+    static QPushButton* newButton(QWidget* parent, const char* name, const QString& text);
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    Setup m_setup;
+    ListFind m_find;
+};
