@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ui/ApplicationWindow.h"
 
-class QLabel;
-
-// The client registry window. Closing it hands control back to the launcher; it is
-// hidden, never destroyed.
-class TfrmClienti : public QMainWindow {
+// The client registry window.
+class TfrmClienti : public ApplicationWindow {
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget* parent = nullptr);
 
     QLabel* lblTitoloApp;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfrmClienti* frmClienti;

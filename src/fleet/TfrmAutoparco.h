@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ui/ApplicationWindow.h"
 
-class QLabel;
-
-// The vehicle fleet window. Closing it hands control back to the launcher; it is
-// hidden, never destroyed.
-class TfrmAutoparco : public QMainWindow {
+// The vehicle fleet window.
+class TfrmAutoparco : public ApplicationWindow {
     Q_OBJECT
 public:
     explicit TfrmAutoparco(QWidget* parent = nullptr);
 
     QLabel* lblTitoloApp;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TfrmAutoparco* frmAutoparco;

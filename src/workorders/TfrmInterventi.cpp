@@ -22,7 +22,6 @@
 #include "ui/FocusHighlight.h"
 #include "ui/HelpPages.h"
 #include "ui/InputRules.h"
-#include "ui/Launcher.h"
 #include "ui/PictureFrame.h"
 #include "ui/RecordBinder.h"
 #include "workorders/TfrmDaSaldare.h"
@@ -259,10 +258,9 @@ QString roundedDecimalText(const QString& integerDigits, const QString& fraction
 } // namespace
 
 TfrmInterventi::TfrmInterventi(QWidget* parent)
-    : QMainWindow(parent)
+    : ApplicationWindow(parent, QStringLiteral("frmInterventi"),
+                        QStringLiteral(" Torvale - Schede Interventi"))
     , m_buffer(Layouts::interventi()) {
-    setObjectName(QStringLiteral("frmInterventi"));
-    setWindowTitle(QStringLiteral(" Torvale - Schede Interventi"));
     resize(1016, 713);
     buildControls();
     buildLayout();
@@ -708,10 +706,7 @@ void TfrmInterventi::showEvent(QShowEvent* e) {
 
 void TfrmInterventi::closeEvent(QCloseEvent* e) {
     storeLetterhead();
-    // The window is hidden, never destroyed: the launcher shows it again later.
-    e->ignore();
-    hide();
-    Launcher::show();
+    ApplicationWindow::closeEvent(e);
 }
 
 void TfrmInterventi::loadLetterhead() {

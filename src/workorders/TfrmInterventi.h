@@ -1,8 +1,7 @@
 #pragma once
 
 #include "archive/Record.h"
-
-#include <QMainWindow>
+#include "ui/ApplicationWindow.h"
 
 class PhotoSlot;
 class PictureFrame;
@@ -17,7 +16,7 @@ class QToolButton;
 // The work-order application's window: one sheet on screen with its two photos, and the commands
 // that keep the sheets of "Schede_Interventi_Carrozzeria.pro". The window's only link to the archive
 // is `lblPosizione`: empty for a new sheet, otherwise the position of the sheet on screen.
-class TfrmInterventi : public QMainWindow {
+class TfrmInterventi : public ApplicationWindow {
     Q_OBJECT
 
 public:
