@@ -5,6 +5,7 @@
 #include "media/TfrmZoom.h"
 #include "platform/FileDialogs.h"
 #include "platform/ModalRunner.h"
+#include "ui/CommandButtons.h"
 #include "ui/PictureFrame.h"
 
 #include <QHBoxLayout>
@@ -73,16 +74,9 @@ PhotoSlot::PhotoSlot(const Options& options, QWidget* parent)
 }
 
 QToolButton* PhotoSlot::addCommand(const QString& name, const QString& icon, const QString& status) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QString(QStringLiteral(":/media/icons/") + icon + QStringLiteral(".png"))));
-    button->setIconSize(QSize(24, 24));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStatusTip(status);
-    button->setToolTip(status);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return CommandButtons::picture(
+        this, name, QIcon(QString(QStringLiteral(":/media/icons/") + icon + QStringLiteral(".png"))), 24,
+        status);
 }
 
 QImage PhotoSlot::picture() const {

@@ -18,6 +18,7 @@
 #include "print/TfrmAnteprimaScheda.h"
 #include "print/TfrmStampaScheda.h"
 #include "ui/ArchiveGuard.h"
+#include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/HelpPages.h"
@@ -206,32 +207,16 @@ QIcon commandIcon(const QString& name) {
 
 QToolButton* newCommand(QWidget* parent, const char* name, const QString& caption, const QString& icon,
                         const QString& status) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setText(caption);
-    button->setIcon(commandIcon(icon));
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setAutoRaise(true);
-    // Commands never take the focus from the field being typed, as pictures would not.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStatusTip(status);
-    button->setCursor(Qt::PointingHandCursor);
+    QToolButton* button =
+        CommandButtons::captioned(parent, QLatin1StringView(name), caption, commandIcon(icon), 32, status);
     button->setMinimumWidth(58);
     return button;
 }
 
 QToolButton* newSmallCommand(QWidget* parent, const char* name, const QString& icon, const QString& status) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setIcon(QIcon(QString(QStringLiteral(":/workorders/icons/") + icon + QStringLiteral(".png"))));
-    button->setIconSize(QSize(20, 20));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setStatusTip(status);
-    button->setToolTip(status);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return CommandButtons::picture(
+        parent, QLatin1StringView(name),
+        QIcon(QString(QStringLiteral(":/workorders/icons/") + icon + QStringLiteral(".png"))), 20, status);
 }
 
 // Rounds a typed amount exactly as written, digit by digit, so that 12,345 becomes 12,35 as the
