@@ -4,6 +4,7 @@
 #include "print/TfrmAnteprimaScheda.h"
 #include "print/TfrmStampaScheda.h"
 #include "print/WorkOrderSheet.h"
+#include "support/PdfOutput.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 #include "ui/PictureFrame.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -60,24 +59,13 @@ struct PrintHook {
     PrintHook() {
         PrintSeam::setPrintHook([this](const PrintSeam::Job& job) {
             ++calls;
-            if (!pdf.isEmpty()) {
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(pdf);
-                job.paint(printer);
-            }
+            if (!pdf.isEmpty())
+                paintToPdf(job, pdf);
             return answer;
         });
     }
     ~PrintHook() { PrintSeam::setPrintHook({}); }
 };
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 

@@ -3,12 +3,11 @@
 #include "platform/PrintSeam.h"
 #include "print/SummaryListPrint.h"
 #include "report/ReportLayout.h"
+#include "support/PdfOutput.h"
 #include "ui/SummaryList.h"
 #include "workorders/TfrmDaSaldare.h"
 #include "workorders/TfrmTrovaInterventi.h"
 
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
@@ -45,24 +44,13 @@ struct PrintHook {
             names.push_back(job.name);
             if (noPrinter)
                 throw PrintSeam::PrintError("no printer installed");
-            if (!pdf.isEmpty()) {
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(pdf);
-                job.paint(printer);
-            }
+            if (!pdf.isEmpty())
+                paintToPdf(job, pdf);
             return PrintSeam::Result::Printed;
         });
     }
     ~PrintHook() { PrintSeam::setPrintHook({}); }
 };
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
