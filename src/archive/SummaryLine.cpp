@@ -3,6 +3,7 @@
 #include "archive/Cp1252.h"
 #include "archive/FieldCodec.h"
 #include "archive/StorageError.h"
+#include "archive/SummaryLines.h"
 #include "archive/TextRules.h"
 
 #include <QVarLengthArray>
@@ -18,13 +19,17 @@ SummaryLine::SummaryLine(const Layout& layout, std::initializer_list<Column> col
     for (const Column& c : m_columns) {
         if (c.field < 0 || c.field >= static_cast<int>(layout.fields.size()) || c.width < 0)
             throw StorageError("bad summary column " + std::to_string(c.field) + " of " + layout.fileName);
+        // Lines are kept as bytes: a caption must survive the code page unchanged.
+        m_captions.push_back(Cp1252::encode(c.caption));
+        if (Cp1252::decode(m_captions.back()) != c.caption)
+            throw StorageError(std::string("summary caption outside Windows-1252 in ") + layout.fileName);
         m_fixedLength += c.caption.size() + c.width;
     }
 }
 
-QString SummaryLine::build(const char* record) const {
+template <class Room> void SummaryLine::write(const char* record, Room&& room) const {
     // A search builds a line for every record it lists, and opening a line builds one for every
-    // record of the archive: the line is written straight into its final string.
+    // record of the archive: the bytes are copied once, straight into their final place.
     QVarLengthArray<QByteArrayView, 16> texts;
     qsizetype length = m_fixedLength;
     for (const Column& c : m_columns) {
@@ -36,17 +41,35 @@ QString SummaryLine::build(const char* record) const {
             length += text.size();
         texts.append(text);
     }
-    QString line(length, Qt::Uninitialized);
-    QChar* out = line.data();
+    char* out = room(length);
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const Column& c = m_columns[static_cast<std::size_t>(i)];
-        out = std::copy(c.caption.cbegin(), c.caption.cend(), out);
-        for (const char byte : texts[i])
-            *out++ = QChar(Cp1252::decodeByte(static_cast<unsigned char>(byte)));
-        for (qsizetype pad = texts[i].size(); pad < c.width; ++pad)
-            *out++ = QLatin1Char(' ');
+        const auto k = static_cast<std::size_t>(i);
+        const QByteArray& caption = m_captions[k];
+        out = std::copy(caption.cbegin(), caption.cend(), out);
+        out = std::copy(texts[i].begin(), texts[i].end(), out);
+        if (const qsizetype pad = m_columns[k].width - texts[i].size(); pad > 0)
+            out = std::fill_n(out, pad, ' ');
     }
-    return line;
+}
+
+void SummaryLine::appendTo(const char* record, SummaryLines& into) const {
+    write(record, [&into](qsizetype length) { return into.appendUninitialized(length); });
+}
+
+void SummaryLine::buildBytes(const char* record, QByteArray& into) const {
+    write(record, [&into](qsizetype length) {
+        into.resize(length);
+        return into.data();
+    });
+}
+
+QString SummaryLine::build(const char* record) const {
+    QVarLengthArray<char, 512> bytes;
+    write(record, [&bytes](qsizetype length) {
+        bytes.resize(length);
+        return bytes.data();
+    });
+    return Cp1252::decode(QByteArrayView(bytes.data(), bytes.size()));
 }
 
 void SummaryLine::prefetch(const char* record) const {
@@ -64,4 +87,8 @@ void SummaryLine::prefetch(const char* record) const {
 
 bool SummaryLine::same(QStringView a, QStringView b) {
     return TextRules::trimView(a) == TextRules::trimView(b);
+}
+
+bool SummaryLine::same(QByteArrayView a, QByteArrayView b) {
+    return TextRules::trim(a) == TextRules::trim(b);
 }

@@ -2,10 +2,14 @@
 
 #include "archive/Layout.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <initializer_list>
 #include <vector>
+
+class SummaryLines;
 
 // One record as one fixed-width line of a list window: columns of field texts, each after its
 // caption. The columns line up in a fixed-pitch font because every column but the last has a fixed
@@ -24,6 +28,13 @@ public:
 
     // The line of a record (layout().recordSize bytes). Reads only the fields of the columns.
     QString build(const char* record) const;
+    // The same line as Windows-1252 bytes, appended to `into`: what lists keep.
+    void appendTo(const char* record, SummaryLines& into) const;
+    // The same line's bytes written over `into`.
+    void buildBytes(const char* record, QByteArray& into) const;
+
+    // The length of every line but its last column, in characters.
+    qsizetype fixedLength() const { return m_fixedLength; }
 
     // Asks the processor to start loading the fields build() reads, so that a scan can call it a few
     // records ahead: records lie too far apart for the processor to guess.
@@ -31,9 +42,14 @@ public:
 
     // Whether two lines stand for the same record: lists compare them trimmed.
     static bool same(QStringView a, QStringView b);
+    static bool same(QByteArrayView a, QByteArrayView b);
 
 private:
+    // Writes the line into the room that `room(length)` returns for its length.
+    template <class Room> void write(const char* record, Room&& room) const;
+
     const Layout* m_layout;
     std::vector<Column> m_columns;
+    std::vector<QByteArray> m_captions; // the captions in Windows-1252
     qsizetype m_fixedLength = 0; // captions and fixed columns: the length of every line but its last column
 };

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "archive/ArchiveFile.h"
+#include "archive/Cp1252.h"
 #include "archive/RecordFilter.h"
 #include "archive/StorageError.h"
 #include "archive/SummaryLine.h"
+#include "archive/SummaryLines.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <type_traits>
 
 // The two scans of every list window: gathering the lines of the records it lists, and finding the
 // records behind a chosen line. Both read the whole archive in file order and throw StorageError on
@@ -37,24 +41,40 @@ template <class Visit> void forEachRecordAhead(ArchiveFile& file, const SummaryL
     });
 }
 
-// Appends to `into` the line of every record for which `accept(const char* record)` is true.
-template <class Accept>
-void collect(ArchiveFile& file, const SummaryLine& line, QStringList& into, Accept&& accept) {
+inline void appendLine(const SummaryLine& line, const char* record, QStringList& into) {
+    into.append(line.build(record));
+}
+
+inline void appendLine(const SummaryLine& line, const char* record, SummaryLines& into) {
+    line.appendTo(record, into);
+}
+
+// Appends to `into` (a SummaryLines, or a QStringList of the decoded lines) the line of every record
+// for which `accept(const char* record)` is true.
+template <class Lines, class Accept>
+void collect(ArchiveFile& file, const SummaryLine& line, Lines& into, Accept&& accept) {
     forEachRecordAhead(file, line, [&](const char* record, qint64) {
         if (accept(record))
-            into.append(line.build(record));
+            appendLine(line, record, into);
     });
 }
 
 // Appends to `into` the line of every record that satisfies every key of `filter`.
-inline void collect(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& line,
-                    QStringList& into) {
+template <class Lines>
+void collect(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& line, Lines& into) {
     checkLayouts(file, line);
-    // With no key in use every record is listed: read ahead for the line's fields instead.
-    if (filter.size() == 0)
-        collect(file, line, into, [](const char*) { return true; });
+    if (filter.size() > 0) {
+        filter.forEachMatch(file, [&](const char* record, qint64) { appendLine(line, record, into); });
+        return;
+    }
+    // With no key in use every record is listed: room for all of them up front (a total of a dozen
+    // characters is a guess), and reading ahead for the line's fields instead of a key's.
+    const qint64 records = file.count();
+    if constexpr (std::is_same_v<Lines, SummaryLines>)
+        into.reserve(into.size() + records, (into.size() + records) * (line.fixedLength() + 12));
     else
-        filter.forEachMatch(file, [&](const char* record, qint64) { into.append(line.build(record)); });
+        into.reserve(into.size() + records);
+    collect(file, line, into, [](const char*) { return true; });
 }
 
 // Calls `visit(const char* record, qint64 position)` for every record whose line is the same as
@@ -62,8 +82,16 @@ inline void collect(ArchiveFile& file, const RecordFilter& filter, const Summary
 // end, so a window that shows each record in turn is left showing the last of them.
 template <class Visit>
 void forEachWithLine(ArchiveFile& file, const SummaryLine& line, QStringView chosen, Visit&& visit) {
+    checkLayouts(file, line);
+    // Compared as bytes: every byte decodes to one character and back, so equal bytes are equal
+    // texts. A chosen text with a character the code page lacks is the line of no record.
+    const QByteArray wanted = Cp1252::encode(chosen);
+    if (Cp1252::decode(wanted) != chosen)
+        return;
+    QByteArray built;
     forEachRecordAhead(file, line, [&](const char* record, qint64 position) {
-        if (SummaryLine::same(line.build(record), chosen))
+        line.buildBytes(record, built);
+        if (SummaryLine::same(QByteArrayView(built), QByteArrayView(wanted)))
             visit(record, position);
     });
 }

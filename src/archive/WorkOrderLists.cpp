@@ -42,6 +42,10 @@ RecordFilter searchFilter(const std::array<QString, 10>& texts) {
     return filter;
 }
 
+void search(ArchiveFile& archive, const RecordFilter& filter, SummaryLines& into) {
+    SummaryScan::collect(archive, filter, summaryLine(), into);
+}
+
 void search(ArchiveFile& archive, const RecordFilter& filter, QStringList& into) {
     SummaryScan::collect(archive, filter, summaryLine(), into);
 }
@@ -49,6 +53,10 @@ void search(ArchiveFile& archive, const RecordFilter& filter, QStringList& into)
 bool isUnpaid(const char* record) {
     const Layout& layout = Layouts::interventi();
     return FieldCodec::readFlag(record, layout.fields[WorkOrderField::Pagato], layout.encoding) == false;
+}
+
+void unpaid(ArchiveFile& archive, SummaryLines& into) {
+    SummaryScan::collect(archive, summaryLine(), into, isUnpaid);
 }
 
 void unpaid(ArchiveFile& archive, QStringList& into) {

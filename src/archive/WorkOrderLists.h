@@ -3,6 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/RecordFilter.h"
 #include "archive/SummaryLine.h"
+#include "archive/SummaryLines.h"
 
 #include <QStringList>
 #include <array>
@@ -26,12 +27,15 @@ const std::array<SearchKey, 10>& searchKeys();
 RecordFilter searchFilter(const std::array<QString, 10>& texts);
 
 // Appends to `into` the lines of the sheets that satisfy every key of `filter`, in archive order.
+// The windows keep the lines' bytes; the command line prints them decoded.
+void search(ArchiveFile& archive, const RecordFilter& filter, SummaryLines& into);
 void search(ArchiveFile& archive, const RecordFilter& filter, QStringList& into);
 
 // Whether the sheet's bill is still to be paid: its paid flag, trimmed, is exactly "No".
 bool isUnpaid(const char* record);
 
 // Appends to `into` the lines of the unpaid sheets, in archive order.
+void unpaid(ArchiveFile& archive, SummaryLines& into);
 void unpaid(ArchiveFile& archive, QStringList& into);
 
 // The search window's count line for `lines` lines.

@@ -86,7 +86,8 @@ int runUnpaid(CliContext& c) {
         c.err << "Uso: torvale-cli unpaid CARTELLA\n";
         return CliExit::error;
     }
-    const auto lines = listLines(c, c.args[0], &WorkOrderLists::unpaid);
+    const auto lines = listLines(
+        c, c.args[0], [](ArchiveFile& archive, QStringList& into) { WorkOrderLists::unpaid(archive, into); });
     if (!lines)
         return CliExit::error;
     printLines(c, *lines);

@@ -102,7 +102,7 @@ void SummaryListWindow::lstRecordsDblClick() {
     ArchiveGuard::runSilently([this] {
         const qsizetype row = lstRecords->selectedRow();
         if (QWidget* target = lineTarget(); row >= 0 && target)
-            RecordDisplay::showLine(target, *m_setup.line, lstRecords->lines().at(row));
+            RecordDisplay::showLine(target, *m_setup.line, lstRecords->line(row));
     });
     accept();
 }

@@ -1,5 +1,7 @@
 #include "ui/ListFind.h"
 
+#include "archive/Cp1252.h"
+#include "archive/SummaryLines.h"
 #include "archive/TextRules.h"
 #include "platform/Messages.h"
 #include "ui/SummaryList.h"
@@ -42,18 +44,38 @@ bool ListFind::contains(QStringView line, QStringView lowerWord) {
     return false;
 }
 
-qsizetype ListFind::next(const QStringList& lines, qsizetype selected, QStringView lowerWord,
-                         bool continuing) {
-    const qsizetype n = lines.size();
-    // A new word is tried on every line from the first; the same word on every line after the
-    // selected one, round to the selected line itself, tried last.
+namespace {
+
+// A new word is tried on every line from the first; the same word on every line after the selected
+// one, round to the selected line itself, tried last.
+template <class Contains>
+qsizetype nextRow(qsizetype n, qsizetype selected, bool continuing, Contains&& contains) {
     const qsizetype start = continuing ? selected + 1 : 0;
     for (qsizetype step = 0; step < n; ++step) {
         const qsizetype row = (start + step) % n;
-        if (contains(lines.at(row), lowerWord))
+        if (contains(row))
             return row;
     }
     return -1;
+}
+
+} // namespace
+
+qsizetype ListFind::next(const QStringList& lines, qsizetype selected, QStringView lowerWord,
+                         bool continuing) {
+    return nextRow(lines.size(), selected, continuing,
+                   [&](qsizetype row) { return contains(lines.at(row), lowerWord); });
+}
+
+qsizetype ListFind::next(const SummaryLines& lines, qsizetype selected, QStringView lowerWord,
+                         bool continuing) {
+    // Every byte of a line decodes to one character and back, and A to Z fold alike in both, so a
+    // byte match is a text match.
+    const QByteArray word = Cp1252::encode(lowerWord);
+    if (Cp1252::decode(word) != lowerWord)
+        return -1;
+    return nextRow(lines.size(), selected, continuing,
+                   [&](qsizetype row) { return TextRules::containsFolded(lines.bytes(row), word); });
 }
 
 void ListFind::run(QWidget* window, SummaryList& list, const QString& word) {
@@ -65,7 +87,7 @@ void ListFind::run(QWidget* window, SummaryList& list, const QString& word) {
         if (list.selectedRow() < 0)
             list.selectRow(0);
         const QString lower = TextRules::lower(word);
-        const qsizetype found = next(list.lines(), list.selectedRow(), lower, lower == m_previous);
+        const qsizetype found = next(list.summaryLines(), list.selectedRow(), lower, lower == m_previous);
         if (found >= 0)
             list.selectRow(found);
         m_previous = lower;

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 class QWidget;
+class SummaryLines;
 class SummaryList;
 
 // Find in a list window: the next line that contains a word. The same word again continues after
@@ -24,6 +25,10 @@ public:
     // The row that the find selects in `lines` (not empty) from the selected row `selected` (a valid
     // row), or -1 when no line contains `lowerWord`. `continuing`: the same word as the last find.
     static qsizetype next(const QStringList& lines, qsizetype selected, QStringView lowerWord,
+                          bool continuing);
+    // The same on the lines' bytes, with exactly the same answer: the word is converted to the code
+    // page once, and a word with a character the code page lacks is in no line.
+    static qsizetype next(const SummaryLines& lines, qsizetype selected, QStringView lowerWord,
                           bool continuing);
 
     // Whether `lowerWord` (lower-cased) occurs in `line`, comparing A to Z without case.

@@ -1,16 +1,11 @@
 #include "ui/SummaryLinesModel.h"
 
-#include <algorithm>
-
 SummaryLinesModel::SummaryLinesModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
-void SummaryLinesModel::setLines(QStringList lines) {
+void SummaryLinesModel::setLines(SummaryLines lines) {
     beginResetModel();
     m_lines = std::move(lines);
-    m_longest = 0;
-    for (const QString& line : std::as_const(m_lines))
-        m_longest = std::max(m_longest, line.size());
     endResetModel();
 }
 
@@ -21,5 +16,5 @@ int SummaryLinesModel::rowCount(const QModelIndex& parent) const {
 QVariant SummaryLinesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_lines.size())
         return {};
-    return m_lines.at(index.row());
+    return m_lines.text(index.row());
 }

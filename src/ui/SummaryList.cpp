@@ -63,17 +63,29 @@ void SummaryList::updateRowSize() {
     scheduleDelayedItemsLayout();
 }
 
-const QStringList& SummaryList::lines() const {
+const SummaryLines& SummaryList::summaryLines() const {
     return m_model->lines();
 }
 
-void SummaryList::setLines(QStringList lines) {
+QStringList SummaryList::lines() const {
+    return m_model->lines().texts();
+}
+
+QString SummaryList::line(qsizetype row) const {
+    return m_model->lines().text(row);
+}
+
+void SummaryList::setLines(SummaryLines lines) {
     m_model->setLines(std::move(lines));
     updateRowSize();
 }
 
+void SummaryList::setLines(const QStringList& lines) {
+    setLines(SummaryLines(lines));
+}
+
 void SummaryList::clear() {
-    setLines({});
+    setLines(SummaryLines());
 }
 
 qsizetype SummaryList::count() const {

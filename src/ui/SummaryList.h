@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/SummaryLines.h"
+
 #include <QListView>
 #include <QStringList>
 
@@ -17,8 +19,14 @@ public:
     // How far the lines scroll sideways at least, in pixels, whatever their length.
     void setScrollWidth(int pixels);
 
-    const QStringList& lines() const;
-    void setLines(QStringList lines);
+    // The lines as kept, in Windows-1252.
+    const SummaryLines& summaryLines() const;
+    // Every line decoded (a printout's worth of work), or the line of one row (0 to count() - 1).
+    QStringList lines() const;
+    QString line(qsizetype row) const;
+    void setLines(SummaryLines lines);
+    // The texts stored in Windows-1252; a character the code page lacks becomes "?".
+    void setLines(const QStringList& lines);
     void clear();
     qsizetype count() const;
 

@@ -20,7 +20,7 @@ TfrmDaSaldare::TfrmDaSaldare(QWidget* owner)
 
 void TfrmDaSaldare::FormShow() {
     SummaryListWindow::FormShow();
-    QStringList lines;
+    SummaryLines lines;
     bool opened = false;
     // A list that cannot be read to its end shows what was read, without a word.
     ArchiveGuard::runSilently([&] {

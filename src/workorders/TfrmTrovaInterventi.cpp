@@ -180,7 +180,7 @@ void TfrmTrovaInterventi::btnCercaClick() {
     const RecordFilter filter = WorkOrderLists::searchFilter(texts);
     lblConta->setText(QString::number(filter.size()));
 
-    QStringList lines;
+    SummaryLines lines;
     bool opened = false;
     const bool done = ArchiveGuard::run(this, MessageKind::Plain, [&] {
         ArchiveFile archive(Layouts::interventi());

@@ -1,4 +1,5 @@
 #include "ui/ListFind.h"
+#include "archive/SummaryLines.h"
 #include "support/UiFakes.h"
 #include "ui/SummaryList.h"
 
@@ -77,4 +78,50 @@ TEST_F(FindFixture, ForgettingTheWordStartsTheSameWordFromTheTop) {
     EXPECT_EQ(run(QStringLiteral("a")), 1);
     find.forget();
     EXPECT_EQ(run(QStringLiteral("a")), 0);
+}
+
+TEST(ListFindBytes, TheBytesFindAnswersAsTheTextFind) {
+    // Lines as lists build them: every character one of the code page's, the undefined bytes
+    // included; the "?" of a stored missing character is a plain "?".
+    const QStringList texts = {QStringLiteral("Scheda n. 1  \u20AC 12,50"),
+                               QStringLiteral("Citt\u00E0 di FORL\u00CC"),
+                               QStringLiteral("A\u0081B x\u008Dy"),
+                               QStringLiteral("what? \u0152UVRE"),
+                               QStringLiteral("tab\there"),
+                               QStringLiteral("")};
+    const SummaryLines bytes(texts);
+    ASSERT_EQ(bytes.texts(), texts);
+    // The view is given each row's text decoded.
+    SummaryList list;
+    list.setLines(bytes);
+    for (int row = 0; row < texts.size(); ++row)
+        EXPECT_EQ(list.model()->data(list.model()->index(row, 0)).toString(), texts[row]);
+    struct Case {
+        QString lowerWord;
+        qsizetype first; // the row a new word selects
+    };
+    const Case cases[] = {
+        {QStringLiteral("\u20AC 12"), 0},
+        {QStringLiteral("forl\u00CC"), 1},
+        {QStringLiteral("forl\u00EC"), -1},
+        {QStringLiteral("\u0081b"), 2},
+        {QStringLiteral("?"), 3},
+        {QStringLiteral("\u0152uvre"), 3},
+        {QStringLiteral("\u0153uvre"), -1}, // œ is not Œ
+        {QStringLiteral("\t"), 4},
+        {QString(), 0},
+        {QStringLiteral("b x\u008dy"), 2},
+        // Characters the code page lacks, which would be stored as "?": in no line.
+        {QStringLiteral("\u0100"), -1},
+        {QStringLiteral("what\u0100"), -1},
+        {QStringLiteral("\U0001F600"), -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListFind::next(bytes, 0, c.lowerWord, false), c.first) << c.lowerWord.toStdString();
+        for (qsizetype selected = 0; selected < texts.size(); ++selected)
+            for (const bool continuing : {false, true})
+                EXPECT_EQ(ListFind::next(bytes, selected, c.lowerWord, continuing),
+                          ListFind::next(texts, selected, c.lowerWord, continuing))
+                    << c.lowerWord.toStdString() << ' ' << selected << ' ' << continuing;
+    }
 }

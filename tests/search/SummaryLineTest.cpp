@@ -1,9 +1,14 @@
 #include "SearchFixture.h"
 
 #include "archive/SummaryLine.h"
+#include "archive/SummaryLines.h"
+#include "archive/SummaryScan.h"
 #include "archive/WorkOrderLists.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -73,4 +78,113 @@ TEST(SummaryLineTest, OnlyAPaidFlagOfNoIsUnpaid) {
         std::memcpy(r.data() + pagato.offset, c.bytes, 3);
         EXPECT_EQ(WorkOrderLists::isUnpaid(r.data()), c.unpaid) << c.bytes;
     }
+}
+
+namespace {
+
+// Records whose lines are easy to get wrong once lines are kept as bytes: the euro sign and accented
+// letters, the bytes the code page leaves undefined, a column cut in the middle of accented text,
+// control characters inside a column, and empty fields.
+struct Tricky {
+    Sheet sheet;
+    QString line;
+};
+
+// The line from its seven column texts, already trimmed.
+QString expectedLine(const std::array<QString, 7>& c) {
+    auto col = [](const QString& text, int width) {
+        return text.leftJustified(width, QLatin1Char(' '), true);
+    };
+    return QString(QStringLiteral("Scheda n. ") + col(c[0], 10) + QStringLiteral("  Data: ") + col(c[1], 10) +
+                   QStringLiteral("  Cliente: ") + col(c[2], 25) + QStringLiteral("  Tel. ") + col(c[3], 14) +
+                   QStringLiteral("  ") + col(c[4], 25) + QStringLiteral("  Targa: ") + col(c[5], 10) +
+                   QStringLiteral("  \u20AC ") + c[6]);
+}
+
+Tricky tricky(const std::array<QString, 7>& stored, const std::array<QString, 7>& shown) {
+    return {Sheet{stored[0], stored[1], stored[2], stored[3], stored[4], stored[5], stored[6]},
+            expectedLine(shown)};
+}
+
+const std::vector<Tricky>& trickySheets() {
+    static const std::vector<Tricky> sheets = [] {
+        const std::array<QString, 7> accented = {QStringLiteral("\u20AC1"),
+                                                 QStringLiteral("01/02/2024"),
+                                                 QStringLiteral("Citt\u00E0 di Forl\u00EC \u20AC"),
+                                                 QStringLiteral("\u00E8\u00C8"),
+                                                 QStringLiteral("\u0152uvre \u0161"),
+                                                 QStringLiteral("\u00D8"),
+                                                 QStringLiteral("1.234,\u00BD")};
+        const std::array<QString, 7> undefined = {
+            QStringLiteral("\u0081"),   QStringLiteral("\u008D\u008F\u0090\u009D"),
+            QStringLiteral("A\u0081B"), QStringLiteral("?"),
+            QStringLiteral("x\u008Dy"), QStringLiteral("\u009D"),
+            QStringLiteral("\u0081")};
+        const std::array<QString, 7> empty;
+        return std::vector<Tricky>{
+            tricky(accented, accented),
+            tricky(undefined, undefined),
+            tricky({QStringLiteral("12345678901234"), QStringLiteral(" 1 "),
+                    QStringLiteral("  Societ\u00E0 Cooperativa Carrozzieri Riuniti"), QStringLiteral("a\tb"),
+                    QStringLiteral("M\u00E9gane \u00C9\t"), QStringLiteral("AB 123\tCD"),
+                    QStringLiteral("\t7\t")},
+                   {QStringLiteral("1234567890"), QStringLiteral("1"),
+                    QStringLiteral("Societ\u00E0 Cooperativa Carro"), QStringLiteral("a\tb"),
+                    QStringLiteral("M\u00E9gane \u00C9"), QStringLiteral("AB 123\tCD"), QStringLiteral("7")}),
+            tricky(empty, empty),
+        };
+    }();
+    return sheets;
+}
+
+} // namespace
+
+TEST(SummaryLineTest, KeptBytesDecodeToTheBuiltLineCharacterForCharacter) {
+    const SummaryLine& line = WorkOrderLists::summaryLine();
+    SummaryLines kept;
+    for (const Tricky& t : trickySheets())
+        line.appendTo(recordOf(t.sheet).data(), kept);
+    ASSERT_EQ(kept.size(), static_cast<qsizetype>(trickySheets().size()));
+    qsizetype longest = 0;
+    for (qsizetype row = 0; row < kept.size(); ++row) {
+        const Tricky& t = trickySheets()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(line.build(recordOf(t.sheet).data()), t.line) << row;
+        EXPECT_EQ(kept.text(row), t.line) << row;
+        EXPECT_EQ(kept.bytes(row).size(), t.line.size()) << row;
+        longest = std::max(longest, t.line.size());
+    }
+    EXPECT_EQ(kept.longest(), longest);
+    EXPECT_EQ(kept.texts(), SummaryLines(kept.texts()).texts());
+}
+
+TEST(SummaryLineTest, OpeningComparesTheChosenTextWithEveryLineTrimmed) {
+    TempProgramFolder folder;
+    {
+        ArchiveFile archive(Layouts::interventi());
+        for (const Tricky& t : trickySheets())
+            archive.append(recordOf(t.sheet));
+        archive.append(recordOf(trickySheets()[1].sheet)); // the same line again, later
+    }
+    auto positionsOf = [](QStringView chosen) {
+        ArchiveFile archive(Layouts::interventi());
+        std::vector<qint64> found;
+        SummaryScan::forEachWithLine(archive, WorkOrderLists::summaryLine(), chosen,
+                                     [&](const char*, qint64 position) { found.push_back(position); });
+        return found;
+    };
+    using P = std::vector<qint64>;
+    EXPECT_EQ(positionsOf(trickySheets()[0].line), P{1});
+    EXPECT_EQ(positionsOf(QString(QStringLiteral("  ") + trickySheets()[0].line + QStringLiteral("\t"))),
+              P{1});
+    EXPECT_EQ(positionsOf(trickySheets()[1].line), (P{2, 5}));
+    EXPECT_EQ(positionsOf(trickySheets()[2].line), P{3});
+    EXPECT_EQ(positionsOf(trickySheets()[3].line), P{4});
+    // The undefined bytes are characters of their own, not the "?" stored for a missing one.
+    QString questioned = trickySheets()[1].line;
+    questioned.replace(QChar(0x81), QLatin1Char('?'));
+    EXPECT_EQ(positionsOf(questioned), P{});
+    // A character the code page lacks is in no line, even where "?" stands in the record.
+    QString foreign = trickySheets()[1].line;
+    foreign.replace(QStringLiteral("Tel. ?"), QStringLiteral("Tel. \u0100"));
+    EXPECT_EQ(positionsOf(foreign), P{});
 }
