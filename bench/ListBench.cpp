@@ -51,9 +51,9 @@ RecordFilter searchFilter() {
 }
 
 // Every line of the archive, as the search lists them with no filter.
-const QStringList& allLines() {
-    static const QStringList lines = [] {
-        QStringList out;
+const SummaryLines& allLines() {
+    static const SummaryLines lines = [] {
+        SummaryLines out;
         ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
         WorkOrderLists::search(archive, RecordFilter(Layouts::interventi()), out);
         return out;
@@ -93,7 +93,7 @@ void a_read_1MiB_blocks(benchmark::State& state) {
 // What Cerca runs: open, scan with the two keys, build the matching sheets' lines, close.
 void b_search_lines(benchmark::State& state) {
     const RecordFilter filter = searchFilter();
-    QStringList lines;
+    SummaryLines lines;
     for (auto _ : state) {
         lines.clear();
         ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
@@ -104,6 +104,17 @@ void b_search_lines(benchmark::State& state) {
 
 // Cerca with every box empty: a line for each of the 100,000 sheets.
 void b_search_all_lines(benchmark::State& state) {
+    SummaryLines lines;
+    for (auto _ : state) {
+        lines.clear();
+        ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
+        WorkOrderLists::search(archive, RecordFilter(Layouts::interventi()), lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// The same lines decoded into strings, as the command line prints them.
+void b_search_all_texts(benchmark::State& state) {
     QStringList lines;
     for (auto _ : state) {
         lines.clear();
@@ -115,7 +126,7 @@ void b_search_all_lines(benchmark::State& state) {
 
 // The unpaid-sheets list: every sheet's paid flag tested, the unpaid ones' lines built.
 void b_unpaid_lines(benchmark::State& state) {
-    QStringList lines;
+    SummaryLines lines;
     for (auto _ : state) {
         lines.clear();
         ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
@@ -140,7 +151,7 @@ void c_sqlite_like(benchmark::State& state) {
 
 // A double click: every sheet's line rebuilt and compared with the chosen one (the last line).
 void d_open_line(benchmark::State& state) {
-    const QString chosen = allLines().back();
+    const QString chosen = allLines().text(allLines().size() - 1);
     qint64 found = 0;
     for (auto _ : state) {
         ArchiveFile archive(Layouts::interventi(), folder, ArchiveFile::Access::ReadOnly);
@@ -152,14 +163,14 @@ void d_open_line(benchmark::State& state) {
 
 // Trova over 100,000 lines with a word no line holds: every line tested once, the worst case.
 void e_find_no_match(benchmark::State& state) {
-    const QStringList& lines = allLines();
+    const SummaryLines& lines = allLines();
     for (auto _ : state)
         benchmark::DoNotOptimize(ListFind::next(lines, 0, u"zzzz nessuno", true));
 }
 
 // Trova stepping to the next line that holds a common word.
 void e_find_step(benchmark::State& state) {
-    const QStringList& lines = allLines();
+    const SummaryLines& lines = allLines();
     qsizetype row = 0;
     for (auto _ : state)
         row = ListFind::next(lines, row, u"rossi", true);
@@ -250,6 +261,7 @@ int main(int argc, char** argv) {
     tune(benchmark::RegisterBenchmark("a_read_1MiB_blocks", a_read_1MiB_blocks));
     tune(benchmark::RegisterBenchmark("b_search_lines", b_search_lines));
     tune(benchmark::RegisterBenchmark("b_search_all_lines", b_search_all_lines));
+    tune(benchmark::RegisterBenchmark("b_search_all_texts", b_search_all_texts));
     tune(benchmark::RegisterBenchmark("b_unpaid_lines", b_unpaid_lines));
     tune(benchmark::RegisterBenchmark("c_sqlite_instr", c_sqlite_instr));
     tune(benchmark::RegisterBenchmark("c_sqlite_like", c_sqlite_like));
