@@ -32,8 +32,8 @@ struct Metrics {
     QFontMetricsF metrics;
     double ascent, height, lineSpacing; // mm
 
-    explicit Metrics(const FontSpec& spec)
-        : font(fontFor(spec), &measureDevice())
+    explicit Metrics(const FontSpec& style)
+        : font(fontFor(style), &measureDevice())
         , metrics(font, &measureDevice())
         , ascent(metrics.ascent() * mmPerDot)
         , height(metrics.height() * mmPerDot)
@@ -251,11 +251,11 @@ void flowBands(const Page& page, std::vector<PreparedPage>& out) {
 
 } // namespace
 
-QFont fontFor(const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont fontFor(const FontSpec& style) {
+    QFont font(style.family);
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     return font;
 }
 

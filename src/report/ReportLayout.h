@@ -13,7 +13,7 @@ namespace report {
 std::vector<PreparedPage> prepare(const Report& report);
 
 // The font a text box asks for, as the font system resolves it.
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const FontSpec& style);
 
 // The picture's rectangle fitted into `box` with its proportions kept.
 QRectF fitPicture(QSizeF picture, const QRectF& box, PictureBox::Anchor anchor);
