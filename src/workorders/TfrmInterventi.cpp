@@ -9,6 +9,7 @@
 #include "media/PhotoFiles.h"
 #include "media/PhotoSlot.h"
 #include "media/Placeholders.h"
+#include "media/RecordDisplay.h"
 #include "media/TfrmCalendario.h"
 #include "media/TfrmLogo.h"
 #include "platform/Clock.h"
@@ -733,20 +734,10 @@ void TfrmInterventi::clearSheet() {
     txtNumScheda->setFocus();
 }
 
+// The same routine the lists use to open a sheet here: fields, position, then the photos (when
+// photo A cannot be read, B is not tried and both frames show their placeholders).
 void TfrmInterventi::showRecord(const Record& record, qint64 position) {
-    RecordBinder::show(this, record);
-    lblPosizione->setText(QString::number(position));
-    loadPhotos();
-}
-
-// Photo A first; when it cannot be read, B is not tried and both frames show their placeholders.
-void TfrmInterventi::loadPhotos() {
-    const QString position = lblPosizione->text();
-    if (!fotoA->load(PhotoFiles::workOrderPhotoA(position)) ||
-        !fotoB->load(PhotoFiles::workOrderPhotoB(position))) {
-        fotoA->showPlaceholder();
-        fotoB->showPlaceholder();
-    }
+    RecordDisplay::show(this, record, position);
 }
 
 // The record is already saved when this runs: a photo that cannot be written costs the photos, not

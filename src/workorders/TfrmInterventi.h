@@ -125,7 +125,6 @@ private:
     void buildLayout();
     void wireBehaviour();
     void browse(Browse command);
-    void loadPhotos();
     void storePhotos();
     void clearAttachments();
     void loadLetterhead();
