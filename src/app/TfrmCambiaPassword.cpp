@@ -2,12 +2,10 @@
 
 #include "app/AppArt.h"
 #include "app/TfrmPassword.h"
-#include "archive/IniFile.h"
 #include "archive/Password.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "platform/Messages.h"
-#include "platform/ProgramFolder.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 
@@ -20,14 +18,6 @@
 #include <QScreen>
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
-
-namespace {
-
-QString passwordFile() {
-    return ProgramFolder::file(QLatin1StringView(Password::fileName));
-}
-
-} // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -128,11 +118,7 @@ bool TfrmCambiaPassword::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmCambiaPassword::cmdOKClick() {
     try {
-        const std::optional<QString> stored = Password::unscramble(IniFile::read(
-            passwordFile(), QLatin1StringView(Password::section), QLatin1StringView(Password::key)));
-        if (!stored)
-            throw StorageError("stored password is not hexadecimal");
-        lblMemory->setText(TextRules::trim(*stored));
+        lblMemory->setText(Password::readStored());
         if (lblMemory->text() != Password::normalizedEntry(txtPasswordOld->text())) {
             Messages::show(this, MessageKind::Plain, wrongOldPasswordMessage());
             txtPasswordOld->clear();
@@ -146,8 +132,7 @@ void TfrmCambiaPassword::cmdOKClick() {
             txtPasswordNew->setFocus();
             return;
         }
-        IniFile::write(passwordFile(), QLatin1StringView(Password::section), QLatin1StringView(Password::key),
-                       Password::scramble(Password::normalizedEntry(txtPasswordNew->text())));
+        Password::store(txtPasswordNew->text());
     } catch (const StorageError&) {
         Messages::show(this, MessageKind::Plain, changeErrorMessage());
         return;

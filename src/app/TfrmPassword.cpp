@@ -3,12 +3,10 @@
 #include "app/AppArt.h"
 #include "app/Termination.h"
 #include "app/TfrmCambiaPassword.h"
-#include "archive/IniFile.h"
 #include "archive/Password.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "platform/Messages.h"
-#include "platform/ProgramFolder.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/Launcher.h"
@@ -109,19 +107,12 @@ bool TfrmPassword::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmPassword::cmdOKClick() {
-    std::optional<QString> stored;
     try {
-        stored = Password::unscramble(
-            IniFile::read(ProgramFolder::file(QLatin1StringView(Password::fileName)),
-                          QLatin1StringView(Password::section), QLatin1StringView(Password::key)));
+        lblMemory->setText(Password::readStored());
     } catch (const StorageError&) {
-        stored.reset();
-    }
-    if (!stored) {
         Messages::show(this, MessageKind::Plain, readErrorMessage());
         return;
     }
-    lblMemory->setText(TextRules::trim(*stored));
     if (lblMemory->text() == Password::normalizedEntry(txtPassword->text())) {
         Launcher::show();
         hide();

@@ -1,7 +1,10 @@
 #include "archive/Password.h"
 
 #include "archive/Cp1252.h"
+#include "archive/IniFile.h"
+#include "archive/StorageError.h"
 #include "archive/TextRules.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 
@@ -63,6 +66,25 @@ std::optional<QString> unscramble(QStringView hex) {
 
 QString normalizedEntry(QStringView entry) {
     return Cp1252::decode(Cp1252::encode(TextRules::trim(TextRules::upper(entry))));
+}
+
+namespace {
+QString passwordFile() {
+    return ProgramFolder::file(QLatin1StringView(fileName));
+}
+} // namespace
+
+QString readStored() {
+    const std::optional<QString> plain =
+        unscramble(IniFile::read(passwordFile(), QLatin1StringView(section), QLatin1StringView(key)));
+    if (!plain)
+        throw StorageError("the stored password is not hexadecimal");
+    return TextRules::trim(*plain);
+}
+
+void store(QStringView entry) {
+    IniFile::write(passwordFile(), QLatin1StringView(section), QLatin1StringView(key),
+                   scramble(normalizedEntry(entry)));
 }
 
 } // namespace Password

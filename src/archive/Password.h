@@ -21,4 +21,12 @@ std::optional<QString> unscramble(QStringView hex);
 // case, and only characters the stored form can hold.
 QString normalizedEntry(QStringView entry);
 
+// The stored password of the program folder's password file, unscrambled and trimmed; empty when the
+// file, section or key is missing. Throws StorageError when the file cannot be read or the stored
+// value is not hexadecimal.
+QString readStored();
+
+// Stores `entry` (normalized as the login compares it) as the new password. Throws StorageError.
+void store(QStringView entry);
+
 } // namespace Password
