@@ -2,5 +2,4 @@
 add_executable(torvale-listbench ListBench.cpp SqliteMirror.cpp SqliteMirror.h)
 target_link_libraries(torvale-listbench PRIVATE torvale_benchgen torvale_ui benchmark::benchmark SQLite::SQLite3
     torvale_options)
-target_compile_definitions(torvale-listbench PRIVATE TORVALE_BENCH_DEFAULT_DATA="${PROJECT_SOURCE_DIR}/bench-data")
 set_target_properties(torvale-listbench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

@@ -2,7 +2,7 @@
 // beside a plain read of the file and SQLite answering the same question; how long opening a line
 // takes; and whether a list of 100,000 lines fills, scrolls, selects and finds quickly. See
 // docs/performance.md.
-#include "ArchiveGenerator.h"
+#include "BenchSupport.h"
 #include "SqliteMirror.h"
 
 #include "archive/ArchiveFile.h"
@@ -29,8 +29,7 @@
 
 namespace {
 
-constexpr qint64 records = 100000;
-constexpr qint64 blockBytes = 1024 * 1024;
+using namespace BenchSupport;
 
 QString folder;
 std::unique_ptr<SqliteMirror> sqlite;
@@ -61,33 +60,8 @@ const SummaryLines& allLines() {
     return lines;
 }
 
-// The file read back with the kernel's readahead after dropping it from the cache: the state after
-// the first search of the day has read it from the disk.
-void warm(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        throw StorageError("cannot read " + path.toStdString());
-    ::fdatasync(fd);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::vector<char> block(blockBytes);
-    while (::read(fd, block.data(), block.size()) > 0) {
-    }
-    ::close(fd);
-}
-
 void a_read_1MiB_blocks(benchmark::State& state) {
-    QByteArray block(blockBytes, Qt::Uninitialized);
-    for (auto _ : state) {
-        QFile f(archivePath());
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            state.SkipWithError("cannot open the archive");
-            return;
-        }
-        while (f.read(block.data(), blockBytes) > 0) {
-        }
-        benchmark::DoNotOptimize(block.data());
-    }
+    readWholeFile(state, archivePath());
 }
 
 // What Cerca runs: open, scan with the two keys, build the matching sheets' lines, close.
@@ -229,35 +203,21 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    const QByteArray fromEnv = qgetenv("TORVALE_BENCH_DATA");
-    folder =
-        QDir(fromEnv.isEmpty() ? QStringLiteral(TORVALE_BENCH_DEFAULT_DATA) : QString::fromLocal8Bit(fromEnv))
-            .absolutePath();
+    folder = dataFolder();
     try {
         const Layout& layout = Layouts::interventi();
-        if (QFileInfo(archivePath()).size() != records * layout.recordSize) {
-            std::fprintf(stderr, "generating %lld sheets into %s ...\n", static_cast<long long>(records),
-                         qPrintable(archivePath()));
-            QDir().mkpath(folder);
-            ArchiveGenerator::write(layout, records, folder);
-        }
+        ensureArchive(layout, folder);
         const QString database = QString(folder + QStringLiteral("/interventi.sqlite"));
         sqlite = std::make_unique<SqliteMirror>(layout, folder, database);
-        warm(archivePath());
-        warm(database);
+        // The state after the first search of the day has read the files from the disk.
+        warm(archivePath(), Cache::Readahead);
+        warm(database, Cache::Readahead);
         allLines();
     } catch (const StorageError& e) {
         std::fprintf(stderr, "torvale-listbench: %s\n", e.what());
         return 1;
     }
 
-    auto tune = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.5)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-    };
     tune(benchmark::RegisterBenchmark("a_read_1MiB_blocks", a_read_1MiB_blocks));
     tune(benchmark::RegisterBenchmark("b_search_lines", b_search_lines));
     tune(benchmark::RegisterBenchmark("b_search_all_lines", b_search_all_lines));

@@ -1,6 +1,6 @@
 // torvale-bench: how fast a search window's scan is, beside a plain read of the same file and an
 // SQLite table answering the same question. See docs/performance.md.
-#include "ArchiveGenerator.h"
+#include "BenchSupport.h"
 #include "SqliteMirror.h"
 
 #include "archive/ArchiveFile.h"
@@ -29,8 +29,7 @@
 
 namespace {
 
-constexpr qint64 recordsPerArchive = 100000;
-constexpr qint64 blockBytes = 1024 * 1024;
+using namespace BenchSupport;
 
 struct Dataset {
     const Layout* layout = nullptr;
@@ -57,66 +56,9 @@ long minorFaults() {
     return usage.ru_minflt;
 }
 
-QString dataFolder() {
-    const QByteArray fromEnv = qgetenv("TORVALE_BENCH_DATA");
-    return QDir(fromEnv.isEmpty() ? QStringLiteral(TORVALE_BENCH_DEFAULT_DATA)
-                                  : QString::fromLocal8Bit(fromEnv))
-        .absolutePath();
-}
-
-void ensureArchive(const Layout& layout, const QString& folder) {
-    if (QFileInfo(ArchiveFile::pathOf(layout, folder)).size() == recordsPerArchive * layout.recordSize)
-        return;
-    std::fprintf(stderr, "generating %lld records into %s ...\n", static_cast<long long>(recordsPerArchive),
-                 qPrintable(ArchiveFile::pathOf(layout, folder)));
-    ArchiveGenerator::write(layout, recordsPerArchive, folder);
-}
-
-// How the warm page cache holds a file. The mapped scan pays per page table entry, so this decides
-// its cost far more than anything in our code; the read and SQLite pay per byte copied and care less.
-enum class Cache {
-    Readahead, // read from disk with the kernel's readahead: large folios, as after the first search
-    Pages,     // filled 4 KiB at a time without readahead: one small page each, as after many small writes
-};
-
-const char* nameOf(Cache cache) {
-    return cache == Cache::Readahead ? "readahead" : "4k_pages";
-}
-
-// Drops the file from the page cache and reads it back in the given way, so every run starts from
-// the same warm state whatever happened to the file before (just generated, or read by an earlier run).
-void warm(const QString& path, Cache cache) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        throw StorageError("cannot read " + path.toStdString());
-    ::fdatasync(fd); // only clean pages can be dropped
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    const bool pages = cache == Cache::Pages;
-    ::posix_fadvise(fd, 0, 0, pages ? POSIX_FADV_RANDOM : POSIX_FADV_SEQUENTIAL);
-    const std::size_t size = pages ? 4096 : blockBytes;
-    std::vector<char> block(size);
-    while (::read(fd, block.data(), size) > 0) {
-    }
-    ::close(fd);
-}
-
-// (a) The floor for anything that reads the whole file: 1 MiB read calls, nothing looked at.
+// (a) The floor for anything that reads the whole file.
 void readBlocks(benchmark::State& state, const Dataset* d) {
-    QByteArray block(blockBytes, Qt::Uninitialized);
-    qint64 total = 0;
-    for (auto _ : state) {
-        QFile f(d->archivePath());
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            state.SkipWithError("cannot open the archive");
-            return;
-        }
-        qint64 n;
-        total = 0;
-        while ((n = f.read(block.data(), blockBytes)) > 0)
-            total += n;
-        benchmark::DoNotOptimize(block.data());
-    }
-    state.SetBytesProcessed(state.iterations() * total);
+    readWholeFile(state, d->archivePath());
 }
 
 // (b) What the search window runs: open, scan the mapped records with the filter, close.
@@ -296,13 +238,6 @@ int main(int argc, char** argv) {
             warm(d->database, cache);
             Dataset* p = d.get();
             const std::string n = std::string(nameOf(cache)) + '/' + d->name();
-            auto tune = [](benchmark::internal::Benchmark* b) {
-                b->Unit(benchmark::kMillisecond)
-                    ->UseRealTime()
-                    ->MinTime(0.5)
-                    ->Repetitions(5)
-                    ->ReportAggregatesOnly(true);
-            };
             tune(benchmark::RegisterBenchmark((n + "/a_read_1MiB_blocks").c_str(), readBlocks, p));
             tune(benchmark::RegisterBenchmark((n + "/b_scan_filter").c_str(), scanFilter, p));
             tune(benchmark::RegisterBenchmark((n + "/b_scan_decoded").c_str(), scanDecoded, p));
