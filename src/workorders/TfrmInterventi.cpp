@@ -55,9 +55,6 @@ namespace {
 const QString settingsFile = QStringLiteral("Torvale.ini");
 const QString settingsSection = QStringLiteral("Schede Interventi");
 const QString letterheadKey = QStringLiteral("Intestazione Azienda");
-const QString numberingFile = QStringLiteral("Contratti.ini");
-const QString numberingSection = QStringLiteral("Numerazione Contratti");
-const QString numberingKey = QStringLiteral("Inizio");
 
 const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
 constexpr int memoLimit = 5000;
@@ -772,7 +769,7 @@ void TfrmInterventi::txtTotaleExit() {
 
 void TfrmInterventi::cmdNuovoClick() {
     ArchiveGuard::run(this, MessageKind::Error, [&] {
-        lblInizio->setText(IniFile::read(ProgramFolder::file(numberingFile), numberingSection, numberingKey));
+        lblInizio->setText(TfrmNumerazione::readStart());
         if (TextRules::trim(lblInizio->text()).isEmpty())
             lblInizio->setText(QStringLiteral("1"));
         qint64 count = 0;

@@ -85,6 +85,10 @@ QString TfrmNumerazione::startPath() {
     return ProgramFolder::file(QStringLiteral("Contratti.ini"));
 }
 
+QString TfrmNumerazione::readStart() {
+    return IniFile::read(startPath(), section, key);
+}
+
 QString TfrmNumerazione::normalizedStart(const QString& text) {
     const QString trimmed = TextRules::trim(text);
     if (trimmed.isEmpty())
@@ -105,7 +109,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
         return;
     if (lblMemory->text() == tagContratti) {
         try {
-            txtInizio->setText(IniFile::read(startPath(), section, key));
+            txtInizio->setText(readStart());
         } catch (const StorageError&) {
             // An unreadable file counts as a missing one.
             txtInizio->clear();

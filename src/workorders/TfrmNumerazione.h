@@ -24,6 +24,8 @@ public:
     QLabel* lblMemory;
 
     static QString startPath();
+    // The stored numbering start as written (empty when missing); throws StorageError.
+    static QString readStart();
 
     // The start as the field shows it once left: a whole number, "1" when empty or not a number.
     static QString normalizedStart(const QString& text);
