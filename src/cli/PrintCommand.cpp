@@ -67,15 +67,14 @@ int runPrint(CliContext& c) {
     // As the work-order window shows the record: when photo A is missing, both frames show their
     // placeholders.
     const QString n = QString::number(position);
-    values.photoA = PhotoFiles::read(folder.filePath(QStringLiteral("Foto_A_%1.jpg").arg(n)));
-    values.photoB = values.photoA.isNull()
-                        ? QImage()
-                        : PhotoFiles::read(folder.filePath(QStringLiteral("Foto_B_%1.jpg").arg(n)));
+    values.photoA = PhotoFiles::read(PhotoFiles::workOrderPhotoA(n, folder.path()));
+    values.photoB =
+        values.photoA.isNull() ? QImage() : PhotoFiles::read(PhotoFiles::workOrderPhotoB(n, folder.path()));
     if (values.photoA.isNull() || values.photoB.isNull()) {
         values.photoA = Placeholders::damagedCarSide();
         values.photoB = Placeholders::damagedCarFront();
     }
-    values.logo = pictureOr(folder.filePath(QStringLiteral("Logo.bmp")), Placeholders::euroLogo());
+    values.logo = pictureOr(PhotoFiles::logo(folder.path()), Placeholders::euroLogo());
 
     try {
         report::writePdf(report::prepare(*WorkOrderSheet::build(values)), pdfPath,

@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -42,19 +43,41 @@ bool write(const QImage& picture, const QString& path, const char* format) {
     }
 }
 
+namespace {
+
+QString inFolder(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? ProgramFolder::file(name)
+                            : QString(QDir(folder).path() + QLatin1Char('/') + name);
+}
+
+QString numbered(const char* prefix, const QString& position) {
+    return QString(QLatin1StringView(prefix) + TextRules::trim(position) + QStringLiteral(".jpg"));
+}
+
+} // namespace
+
+QString workOrderPhotoA(const QString& position, const QString& folder) {
+    return inFolder(folder, numbered("Foto_A_", position));
+}
+
+QString workOrderPhotoB(const QString& position, const QString& folder) {
+    return inFolder(folder, numbered("Foto_B_", position));
+}
+
 QString workOrderPhotoA(const QString& position) {
-    return ProgramFolder::file(
-        QString(QStringLiteral("Foto_A_") + TextRules::trim(position) + QStringLiteral(".jpg")));
+    return workOrderPhotoA(position, QString());
 }
 
 QString workOrderPhotoB(const QString& position) {
-    return ProgramFolder::file(
-        QString(QStringLiteral("Foto_B_") + TextRules::trim(position) + QStringLiteral(".jpg")));
+    return workOrderPhotoB(position, QString());
 }
 
 QString vehiclePhoto(const QString& position) {
-    return ProgramFolder::file(QString(QStringLiteral("Autoparco/Scheda_Veicolo_") +
-                                       TextRules::trim(position) + QStringLiteral(".jpg")));
+    return inFolder(QString(), numbered("Autoparco/Scheda_Veicolo_", position));
+}
+
+QString logo(const QString& folder) {
+    return inFolder(folder, QStringLiteral("Logo.bmp"));
 }
 
 } // namespace PhotoFiles

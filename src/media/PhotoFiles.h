@@ -22,4 +22,11 @@ QString workOrderPhotoA(const QString& position);
 QString workOrderPhotoB(const QString& position);
 QString vehiclePhoto(const QString& position);
 
+// The same files in another program folder, for the command-line companion.
+QString workOrderPhotoA(const QString& position, const QString& folder);
+QString workOrderPhotoB(const QString& position, const QString& folder);
+
+// The shop's logo printed on the work-order sheet, "Logo.bmp" in the program folder (or in `folder`).
+QString logo(const QString& folder = {});
+
 } // namespace PhotoFiles

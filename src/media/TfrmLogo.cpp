@@ -3,7 +3,6 @@
 #include "media/PhotoFiles.h"
 #include "media/Placeholders.h"
 #include "platform/FileDialogs.h"
-#include "platform/ProgramFolder.h"
 #include "ui/ClickLabel.h"
 #include "ui/PictureFrame.h"
 
@@ -109,7 +108,7 @@ TfrmLogo::TfrmLogo(QWidget* parent)
 }
 
 QString TfrmLogo::logoPath() {
-    return ProgramFolder::file(QStringLiteral("Logo.bmp"));
+    return PhotoFiles::logo();
 }
 
 void TfrmLogo::showEvent(QShowEvent* event) {

@@ -3,7 +3,6 @@
 #include "media/PhotoFiles.h"
 #include "media/Placeholders.h"
 #include "platform/Messages.h"
-#include "platform/ProgramFolder.h"
 #include "print/WorkOrderSheet.h"
 #include "report/ReportLayout.h"
 #include "ui/PictureFrame.h"
@@ -113,7 +112,7 @@ void SheetPrintWindow::paintEvent(QPaintEvent*) {
 
 void SheetPrintWindow::FormShow() {
     // Read again at every opening, so a logo changed or removed since the last printout shows.
-    const QImage logo = PhotoFiles::read(ProgramFolder::file(QStringLiteral("Logo.bmp")));
+    const QImage logo = PhotoFiles::read(PhotoFiles::logo());
     imgLogo->setPicture(logo.isNull() ? imgTemp->picture() : logo);
 }
 
