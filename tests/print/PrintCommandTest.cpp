@@ -2,6 +2,8 @@
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -67,5 +69,35 @@ TEST(PrintCommand, RefusesWhatItCannotPrintWithAClearMessage) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+// The photos and the logo come from the folder named on the command line, not from the program's
+// own folder.
+TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "pdfimages is not installed";
+    TempProgramFolder folder;
+    const QString path = fixtureFolder(folder);
+    // Sizes no placeholder has, so the PDF's image list tells which pictures were printed.
+    const std::pair<const char*, QSize> pictures[] = {
+        {"Foto_A_1.jpg", {101, 61}}, {"Foto_B_1.jpg", {103, 67}}, {"Logo.bmp", {37, 23}}};
+    for (const auto& [name, size] : pictures) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(folder.file(QLatin1StringView(name))));
+    }
+    const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+    const CliResult r = runCli({QStringLiteral("print"), path, QStringLiteral("interventi"),
+                                QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    images.waitForFinished(20000);
+    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    for (const auto& [name, size] : pictures) {
+        const QRegularExpression row(QStringLiteral("\\s%1\\s+%2\\s").arg(size.width()).arg(size.height()));
+        EXPECT_TRUE(row.match(list).hasMatch()) << name << '\n' << list.toStdString();
     }
 }
