@@ -9,9 +9,6 @@ namespace Formats {
 
 QString date(const QDate& date);
 
-// A dd/mm/yyyy text (day and month may have one digit); nothing when it is not a real date.
-std::optional<QDate> parseDate(QStringView text);
-
 // An amount with a decimal comma and `decimals` digits after it, no thousands separator.
 QString amount(double value, int decimals = 2);
 

@@ -80,9 +80,6 @@ TEST(TextRules, ContainsFoldedMatchesAsciiCaseInsensitiveSubstrings) {
 
 TEST(Formats, DatesAndAmountsIgnoreTheSystemLocale) {
     EXPECT_EQ(Formats::date(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
-    EXPECT_EQ(Formats::parseDate(u"5/3/2024"), QDate(2024, 3, 5));
-    EXPECT_FALSE(Formats::parseDate(u"31/02/2024").has_value());
-    EXPECT_FALSE(Formats::parseDate(u"05/03/24").has_value());
     EXPECT_EQ(Formats::amount(1234.5), QStringLiteral("1234,50"));
     EXPECT_EQ(Formats::parseAmount(u"12,345"), 12.345);
     EXPECT_FALSE(Formats::parseAmount(u"1.5").has_value());
