@@ -6,6 +6,7 @@
 #include "archive/Layouts.h"
 #include "archive/Record.h"
 #include "archive/StorageError.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 
 #include <QDir>
@@ -27,43 +28,11 @@ std::optional<QString> folderArgument(CliContext& c) {
     return QDir(folder).absolutePath();
 }
 
-QString jsonString(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (ch.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += ch;
-        }
-    }
-    out += QLatin1Char('"');
-    return out;
-}
-
 QString jsonLine(const Layout& layout, const char* record, qint64 pos) {
     QString line = QStringLiteral("{\"pos\":%1").arg(pos);
     for (const FieldDef& field : layout.fields) {
         line += QLatin1String(",\"") + QLatin1String(field.name) + QLatin1String("\":");
-        line += jsonString(FieldCodec::read(record, field, layout.encoding));
+        line += CliText::jsonString(FieldCodec::read(record, field, layout.encoding));
     }
     line += QLatin1Char('}');
     return line;

@@ -5,6 +5,7 @@
 #include "archive/Layouts.h"
 #include "archive/StorageError.h"
 #include "archive/WorkOrderLists.h"
+#include "cli/CliText.h"
 #include "cli/Commands.h"
 
 #include <QDir>
@@ -35,8 +36,9 @@ std::optional<QStringList> listLines(CliContext& c, const QString& folder, List&
 }
 
 void printLines(CliContext& c, const QStringList& lines) {
+    // A field's line breaks would split its record's line in two: they show as escapes.
     for (const QString& line : lines)
-        c.out << line << '\n';
+        c.out << CliText::escapeControls(line) << '\n';
 }
 
 QString searchUsage() {

@@ -112,3 +112,28 @@ TEST_F(SearchTest, CliListsNothingFromAMissingArchiveAndRejectsBadArguments) {
     r = runCli({QStringLiteral("unpaid"), folder.path()});
     EXPECT_EQ(r.exitCode, 2);
 }
+
+TEST_F(SearchTest, CliPrintsEachSheetOnOneLineWhateverItsFieldsHold) {
+    // Line breaks and other control characters typed or pasted into a field show as dump shows them.
+    writeSheets(
+        {{.num = QStringLiteral("1"),
+          .cliente = QStringLiteral("ROSSI\r\nMARIO\tSRL"),
+          .totale = QStringLiteral("10,00"),
+          .pagato = false},
+         {.num = QStringLiteral("2"), .cliente = QString::fromUtf16(u"BIANCHI\u0001\u007F\u0081"), .pagato = false}});
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("search"), folder.path(), QStringLiteral("interventi")},
+          QStringList{QStringLiteral("unpaid"), folder.path()}}) {
+        const CliResult r = runCli(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << r.out.toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Scheda n. 1 "))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("ROSSI\\r\\nMARIO\\tSRL"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Scheda n. 2 "))) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("BIANCHI\\u0001\\u007f\\u0081")))
+            << lines[1].toStdString();
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains(QLatin1Char('\r')));
+    }
+}
