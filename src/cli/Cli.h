@@ -18,6 +18,15 @@ inline constexpr int finding = 1; // verify found a problem; a check found the t
 inline constexpr int error = 2;   // bad arguments, missing folder, unreadable archive, warnings
 } // namespace CliExit
 
+namespace OutputFile {
+struct Kind;
+}
+
+// True, after telling why, when a command must not write its output of `kind` at `path` (see
+// OutputFile::refusal); the command then exits with CliExit::error. Every command that writes a file
+// the user names asks this first.
+bool refusedOutput(CliContext& context, const QString& path, const OutputFile::Kind& kind);
+
 struct CliCommand {
     const char* name;
     const char* usage;   // the arguments, as --help shows them

@@ -2,6 +2,7 @@
 // print window, so shops can mail a sheet to an insurer and scripts can archive sheets.
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
+#include "archive/OutputFile.h"
 #include "archive/Record.h"
 #include "archive/StorageError.h"
 #include "cli/Commands.h"
@@ -42,6 +43,8 @@ int runPrint(CliContext& c) {
         return CliExit::error;
     }
     const QString pdfPath = QFileInfo(a[4]).absoluteFilePath();
+    if (refusedOutput(c, pdfPath, OutputFile::pdf))
+        return CliExit::error;
 
     WorkOrderSheet::Values values;
     try {

@@ -41,9 +41,17 @@ void printHelp(QTextStream& out) {
            "lunghezza o valore vuoto\n";
 }
 
+// Qt's own notices (a missing runtime folder, a font fallback) are English and say nothing about the
+// command's result: scripts and users read only the command's Italian messages on the error stream.
+void quietQtNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietQtNotices);
     // Drawing pages needs the font system, which only a GUI application has; it draws off-screen.
     const bool drawsPages = argc > 1 && qstrcmp(argv[1], "print") == 0;
     if (drawsPages && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -4,6 +4,7 @@
 #include "archive/Formats.h"
 #include "archive/IniFile.h"
 #include "archive/Layouts.h"
+#include "archive/SettingsFiles.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "media/PhotoFiles.h"
@@ -52,7 +53,7 @@ TfrmInterventi* frmInterventi = nullptr;
 
 namespace {
 
-const QString settingsFile = QStringLiteral("Torvale.ini");
+const QString settingsFile = QLatin1StringView(SettingsFiles::letterhead);
 const QString settingsSection = QStringLiteral("Schede Interventi");
 const QString letterheadKey = QStringLiteral("Intestazione Azienda");
 

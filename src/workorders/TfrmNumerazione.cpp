@@ -2,6 +2,7 @@
 
 #include "archive/Formats.h"
 #include "archive/IniFile.h"
+#include "archive/SettingsFiles.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "platform/ProgramFolder.h"
@@ -82,7 +83,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent)
 }
 
 QString TfrmNumerazione::startPath() {
-    return ProgramFolder::file(QStringLiteral("Contratti.ini"));
+    return ProgramFolder::file(QLatin1StringView(SettingsFiles::numbering));
 }
 
 QString TfrmNumerazione::readStart() {

@@ -101,3 +101,22 @@ TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
         EXPECT_TRUE(row.match(list).hasMatch()) << name << '\n' << list.toStdString();
     }
 }
+
+// A wrong --pdf argument never costs the archive, the settings or any file that is not a PDF.
+TEST(PrintCommand, NeverOverwritesAFileThatIsNotAPdf) {
+    TempProgramFolder folder;
+    const QString path = fixtureFolder(folder);
+    folder.writeFile(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\r\nInizio=7\r\n");
+    folder.writeFile(QStringLiteral("lettera.odt"), "PK\x03\x04 una lettera");
+    const QByteArray archive = folder.readFile(QStringLiteral("Schede_Interventi_Carrozzeria.pro"));
+    for (const QString& name : {QStringLiteral("Schede_Interventi_Carrozzeria.pro"),
+                                QStringLiteral("Contratti.ini"), QStringLiteral("lettera.odt")}) {
+        const QByteArray before = folder.readFile(name);
+        const CliResult r = runCli({QStringLiteral("print"), path, QStringLiteral("interventi"),
+                                    QStringLiteral("1"), QStringLiteral("--pdf"), folder.file(name)});
+        EXPECT_EQ(r.exitCode, 2) << name.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("File di uscita rifiutato: "))) << r.err.toStdString();
+        EXPECT_EQ(folder.readFile(name), before) << name.toStdString();
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("Schede_Interventi_Carrozzeria.pro")), archive);
+}
