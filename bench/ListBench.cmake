@@ -1,5 +1,5 @@
 # torvale-listbench: the list windows' search, opening, find and result list on a large archive.
 add_executable(torvale-listbench ListBench.cpp SqliteMirror.cpp SqliteMirror.h)
-target_link_libraries(torvale-listbench PRIVATE torvale_benchgen torvale_ui benchmark::benchmark SQLite::SQLite3
+target_link_libraries(torvale-listbench PRIVATE torvale_benchgen torvale_lists benchmark::benchmark SQLite::SQLite3
     torvale_options)
 set_target_properties(torvale-listbench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

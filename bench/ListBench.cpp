@@ -10,8 +10,8 @@
 #include "archive/StorageError.h"
 #include "archive/SummaryScan.h"
 #include "archive/WorkOrderLists.h"
-#include "ui/ListFind.h"
-#include "ui/SummaryList.h"
+#include "lists/ListFind.h"
+#include "lists/SummaryList.h"
 
 #include <QApplication>
 #include <QDir>

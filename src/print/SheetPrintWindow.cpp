@@ -3,7 +3,7 @@
 #include "media/PhotoFiles.h"
 #include "media/Placeholders.h"
 #include "platform/Messages.h"
-#include "print/WorkOrderSheet.h"
+#include "print/OwnerSheets.h"
 #include "report/ReportLayout.h"
 #include "ui/PictureFrame.h"
 
@@ -122,8 +122,7 @@ void SheetPrintWindow::btnAnnullaClick() {
 
 void SheetPrintWindow::btnStampaClick() {
     try {
-        const auto sheet =
-            WorkOrderSheet::build(WorkOrderSheet::fromWindow(parentWidget(), imgLogo->picture()));
+        const auto sheet = OwnerSheets::workOrder(parentWidget(), imgLogo->picture());
         output(report::prepare(*sheet));
     } catch (const std::exception&) {
         // Whatever failed (a missing control, a picture too large for memory, no printer), the

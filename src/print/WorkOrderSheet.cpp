@@ -1,7 +1,6 @@
 #include "print/WorkOrderSheet.h"
 
 #include "archive/TextRules.h"
-#include "ui/NamedControls.h"
 
 namespace WorkOrderSheet {
 
@@ -218,16 +217,6 @@ std::unique_ptr<Report> build(const Values& values) {
     auto sheet = layout();
     fill(*sheet, values);
     return sheet;
-}
-
-Values fromWindow(const QWidget* owner, const QImage& logo) {
-    Values values;
-    for (const Field& field : fields())
-        values.*field.member = NamedControls::text(owner, QLatin1StringView(field.name));
-    values.logo = logo;
-    values.photoA = NamedControls::picture(owner, QStringLiteral("imgFoto"));
-    values.photoB = NamedControls::picture(owner, QStringLiteral("imgFoto02"));
-    return values;
 }
 
 } // namespace WorkOrderSheet

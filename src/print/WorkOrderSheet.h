@@ -7,8 +7,6 @@
 #include <array>
 #include <memory>
 
-class QWidget;
-
 // The work-order sheet: two A4 pages printed front and back and handed to the customer.
 namespace WorkOrderSheet {
 
@@ -38,10 +36,5 @@ void fill(report::Report& sheet, const Values& values);
 
 // The description filled with `values`.
 std::unique_ptr<report::Report> build(const Values& values);
-
-// The texts of the owner window's controls of the same names, as they are on screen, and the
-// pictures of its photo frames `imgFoto` and `imgFoto02`. Throws NamedControls::MissingControl
-// when the owner lacks one of them.
-Values fromWindow(const QWidget* owner, const QImage& logo);
 
 } // namespace WorkOrderSheet

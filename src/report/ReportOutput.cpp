@@ -11,7 +11,11 @@ PrintSeam::Job printJob(const QString& name, const std::vector<PreparedPage>& pa
     job.name = name;
     if (!pages.empty())
         job.firstPage = QPageLayout(pages.front().pageSize, pages.front().orientation, QMarginsF(0, 0, 0, 0));
-    job.paint = [pages](QPrinter& printer) { render(pages, printer); };
+    job.paint = [pages](QPrinter& printer) {
+        // Our coordinates start at the paper's corner; the description carries its own margins.
+        printer.setFullPage(true);
+        render(pages, printer);
+    };
     return job;
 }
 

@@ -8,7 +8,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace report {
@@ -134,9 +133,6 @@ void renderPage(QPainter& painter, const PreparedPage& page, double dotsPerMm) {
 void render(const std::vector<PreparedPage>& pages, QPagedPaintDevice& device) {
     if (pages.empty())
         throw ReportError("nothing to print");
-    // Our coordinates start at the paper's corner; the description carries its own margins.
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
-        printer->setFullPage(true);
     if (!device.setPageLayout(layoutOf(pages.front())))
         throw ReportError("the device refuses the paper");
     QPainter painter;

@@ -3,8 +3,8 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/WorkOrderLists.h"
+#include "lists/SummaryList.h"
 #include "ui/ArchiveGuard.h"
-#include "ui/SummaryList.h"
 
 #include <QLineEdit>
 

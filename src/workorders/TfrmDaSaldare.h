@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/SummaryListWindow.h"
+#include "lists/SummaryListWindow.h"
 
 // Lists every work-order sheet whose bill is still to be paid, one line each, built afresh at every
 // opening; a double click opens a sheet in the window that opened the list (its owner). There is no

@@ -3,11 +3,11 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/WorkOrderLists.h"
-#include "print/SummaryListPrint.h"
+#include "lists/SummaryList.h"
+#include "print/SummaryListSheet.h"
 #include "ui/ArchiveGuard.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
-#include "ui/SummaryList.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget* owner)
     : SummaryListWindow(owner, {.objectName = QStringLiteral("frmTrovaInterventi"),
                                 .title = QStringLiteral(" Trova schede interventi in archivio"),
                                 .size = QSize(1040, 660),
-                                .reportName = SummaryListPrint::defaultReportName,
+                                .reportName = SummaryListSheet::defaultReportName,
                                 .printedTitle = printedTitle,
                                 .line = &WorkOrderLists::summaryLine()}) {
     lblMemory = new QLabel(this);

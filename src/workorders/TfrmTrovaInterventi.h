@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/SummaryListWindow.h"
+#include "lists/SummaryListWindow.h"
 
 #include <array>
 

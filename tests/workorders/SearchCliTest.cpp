@@ -2,7 +2,7 @@
 
 #include "archive/WorkOrderLists.h"
 #include "cli/CliRun.h"
-#include "ui/SummaryList.h"
+#include "lists/SummaryList.h"
 #include "workorders/TfrmTrovaInterventi.h"
 
 #include <QLabel>

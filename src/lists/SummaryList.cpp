@@ -1,6 +1,6 @@
-#include "ui/SummaryList.h"
+#include "lists/SummaryList.h"
 
-#include "ui/SummaryLinesModel.h"
+#include "lists/SummaryLinesModel.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

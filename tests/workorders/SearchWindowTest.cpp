@@ -1,9 +1,9 @@
 #include "SearchFixture.h"
 
 #include "archive/WorkOrderLists.h"
+#include "lists/SummaryList.h"
 #include "platform/PrintSeam.h"
 #include "ui/PictureFrame.h"
-#include "ui/SummaryList.h"
 #include "workorders/TfrmTrovaInterventi.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/SummaryLinesModel.h"
+#include "lists/SummaryLinesModel.h"
 
 SummaryLinesModel::SummaryLinesModel(QObject* parent)
     : QAbstractListModel(parent) {}

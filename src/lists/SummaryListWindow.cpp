@@ -1,11 +1,11 @@
-#include "print/SummaryListWindow.h"
+#include "lists/SummaryListWindow.h"
 
 #include "archive/SummaryLine.h"
-#include "media/RecordDisplay.h"
-#include "print/SummaryListPrint.h"
+#include "lists/RecordDisplay.h"
+#include "lists/SummaryList.h"
+#include "lists/SummaryListPrint.h"
 #include "ui/ArchiveGuard.h"
 #include "ui/EnterChain.h"
-#include "ui/SummaryList.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

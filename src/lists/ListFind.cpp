@@ -1,10 +1,10 @@
-#include "ui/ListFind.h"
+#include "lists/ListFind.h"
 
 #include "archive/Cp1252.h"
 #include "archive/SummaryLines.h"
 #include "archive/TextRules.h"
+#include "lists/SummaryList.h"
 #include "platform/Messages.h"
-#include "ui/SummaryList.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "media/RecordDisplay.h"
+#include "lists/RecordDisplay.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"

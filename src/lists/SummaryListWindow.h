@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ListFind.h"
+#include "lists/ListFind.h"
 
 #include <QDialog>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "ui/ListFind.h"
+#include "lists/ListFind.h"
 #include "archive/SummaryLines.h"
+#include "lists/SummaryList.h"
 #include "support/UiFakes.h"
-#include "ui/SummaryList.h"
 
 #include <gtest/gtest.h>
 

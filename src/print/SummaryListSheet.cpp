@@ -1,14 +1,8 @@
-#include "print/SummaryListPrint.h"
+#include "print/SummaryListSheet.h"
 
 #include "archive/Formats.h"
-#include "platform/Clock.h"
-#include "platform/Messages.h"
-#include "report/ReportLayout.h"
-#include "report/ReportOutput.h"
 
-#include <exception>
-
-namespace SummaryListPrint {
+namespace SummaryListSheet {
 
 using namespace report;
 
@@ -69,19 +63,4 @@ void fill(Report& page, const QString& title, const QStringList& lines, const QD
     page.band(QStringLiteral("MasterData")).setHeight(height + unitsToMm(unitsBelowLines));
 }
 
-QString failureMessage() {
-    return QStringLiteral("Attenzione: la stampa non è andata a buon fine.");
-}
-
-void print(QWidget* window, const QString& reportName, const QString& title, const QStringList& lines) {
-    try {
-        const std::unique_ptr<Report> list = layout(reportName);
-        fill(*list, title, lines, Clock::now());
-        report::print(window, reportName, prepare(*list));
-    } catch (const std::exception&) {
-        // Printing nothing without a word would look like success.
-        Messages::show(window, MessageKind::Warning, failureMessage());
-    }
-}
-
-} // namespace SummaryListPrint
+} // namespace SummaryListSheet

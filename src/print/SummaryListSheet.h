@@ -7,12 +7,10 @@
 #include <QStringList>
 #include <memory>
 
-class QWidget;
-
-// The printout of a list window: its lines on A4 landscape, in the list's fixed-pitch font, under a
+// The page of a list printout: the lines on A4 landscape, in the list's fixed-pitch font, under a
 // title and followed by the date and time of printing. One page description serves every list
 // window; they differ in the report's name and the title.
-namespace SummaryListPrint {
+namespace SummaryListSheet {
 
 inline const QString defaultReportName = QStringLiteral("Riepilogo dati");
 
@@ -30,11 +28,4 @@ void fill(report::Report& page, const QString& title, const QStringList& lines, 
 // The footer's text: "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
 QString printedText(const QDateTime& printedAt);
 
-// The list window's Stampa: the lines as the list shows them, printed now through the print dialog.
-// A failure (no printer, a printer that refuses the document) is told in a warning; a closed print
-// dialog is not a failure.
-void print(QWidget* window, const QString& reportName, const QString& title, const QStringList& lines);
-
-QString failureMessage();
-
-} // namespace SummaryListPrint
+} // namespace SummaryListSheet

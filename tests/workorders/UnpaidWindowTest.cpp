@@ -1,7 +1,7 @@
 #include "SearchFixture.h"
 
 #include "archive/WorkOrderLists.h"
-#include "ui/SummaryList.h"
+#include "lists/SummaryList.h"
 #include "workorders/TfrmDaSaldare.h"
 
 #include <QCheckBox>
