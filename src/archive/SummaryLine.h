@@ -20,6 +20,9 @@ public:
         QString caption; // printed before the column, as it is
         int field;       // an index into the layout's fields
         int width;       // the trimmed text padded with spaces on the right and cut to this; 0: whole
+        // A second field whose trimmed text follows the first one's after one blank, in the same
+        // column ("Rossi Mario", "Fiat Panda"); -1 for none.
+        int then = -1;
     };
 
     SummaryLine(const Layout& layout, std::initializer_list<Column> columns);

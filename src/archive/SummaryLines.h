@@ -33,6 +33,12 @@ public:
     char* appendUninitialized(qsizetype length);
     void clear();
 
+    // Puts the lines in the order of the client and vehicle lists: ascending byte by byte, the letters
+    // a to z compared as their capitals and every other byte by its Windows-1252 code (so "é" comes
+    // after "Z" and "€" before "à"); a line that is the beginning of another comes first; lines equal
+    // in this order keep the order they had, which is the archive's.
+    void sort();
+
     friend bool operator==(const SummaryLines& a, const SummaryLines& b) {
         return a.m_ends == b.m_ends && a.m_bytes == b.m_bytes;
     }

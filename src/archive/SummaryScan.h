@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 // The two scans of every list window: gathering the lines of the records it lists, and finding the
 // records behind a chosen line. Both read the whole archive in file order and throw StorageError on
@@ -75,6 +76,42 @@ void collect(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& l
     else
         into.reserve(into.size() + records);
     collect(file, line, into, [](const char*) { return true; });
+}
+
+// Runs `gather(SummaryLines&)` and sorts what it gathered, also when it fails (see collectSorted).
+template <class Gather> void sorted(SummaryLines& into, Gather&& gather) {
+    try {
+        gather(into);
+    } catch (...) {
+        into.sort();
+        throw;
+    }
+    into.sort();
+}
+
+template <class Gather> void sorted(QStringList& into, Gather&& gather) {
+    SummaryLines lines;
+    try {
+        sorted(lines, std::forward<Gather>(gather));
+    } catch (...) {
+        into.append(lines.texts());
+        throw;
+    }
+    into.append(lines.texts());
+}
+
+// What collect() gives, in the order of SummaryLines::sort(), for the lists that show their lines
+// sorted: a SummaryLines ends up sorted, earlier lines included; a QStringList gets the new lines
+// appended, sorted among themselves. When the scan fails, the lines gathered so far are added, sorted,
+// before the failure goes on, as the list would show them.
+template <class Lines>
+void collectSorted(ArchiveFile& file, const RecordFilter& filter, const SummaryLine& line, Lines& into) {
+    sorted(into, [&](SummaryLines& lines) { collect(file, filter, line, lines); });
+}
+
+template <class Lines, class Accept>
+void collectSorted(ArchiveFile& file, const SummaryLine& line, Lines& into, Accept&& accept) {
+    sorted(into, [&](SummaryLines& lines) { collect(file, line, lines, accept); });
 }
 
 // Calls `visit(const char* record, qint64 position)` for every record whose line is the same as

@@ -19,8 +19,8 @@ const SummaryLine& summaryLine() {
     return line;
 }
 
-const std::array<SearchKey, 10>& searchKeys() {
-    static constexpr std::array<SearchKey, 10> keys = {{
+const SearchList::Keys& searchKeys() {
+    static constexpr SearchList::Keys keys = {{
         {"NumScheda", WorkOrderField::NumScheda},
         {"Data", WorkOrderField::Data},
         {"Tecnico", WorkOrderField::Tecnico},
@@ -35,11 +35,8 @@ const std::array<SearchKey, 10>& searchKeys() {
     return keys;
 }
 
-RecordFilter searchFilter(const std::array<QString, 10>& texts) {
-    RecordFilter filter(Layouts::interventi());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        filter.add(searchKeys()[i].field, texts[i]);
-    return filter;
+RecordFilter searchFilter(const SearchList::Texts& texts) {
+    return SearchList::filter(Layouts::interventi(), searchKeys(), texts);
 }
 
 void search(ArchiveFile& archive, const RecordFilter& filter, SummaryLines& into) {
@@ -64,7 +61,7 @@ void unpaid(ArchiveFile& archive, QStringList& into) {
 }
 
 QString countText(qsizetype lines) {
-    return QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(lines);
+    return SearchList::countSentence(lines) + u'.';
 }
 
 } // namespace WorkOrderLists

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/RecordFilter.h"
+#include "archive/SearchList.h"
 #include "archive/SummaryLine.h"
 #include "archive/SummaryLines.h"
 
@@ -15,16 +16,12 @@ namespace WorkOrderLists {
 // A sheet's summary line: number, date, client, phone, make and model, plate and total.
 const SummaryLine& summaryLine();
 
-// The ten partial keys of the search, in the order of its window: the field's name (the search box is
-// "txt" + name) and its index.
-struct SearchKey {
-    const char* name;
-    int field;
-};
-const std::array<SearchKey, 10>& searchKeys();
+// The ten partial keys of the search, in the order of its window.
+using SearchKey = SearchList::Key;
+const SearchList::Keys& searchKeys();
 
 // The search's filter from the texts of the ten boxes, in searchKeys() order, as typed.
-RecordFilter searchFilter(const std::array<QString, 10>& texts);
+RecordFilter searchFilter(const SearchList::Texts& texts);
 
 // Appends to `into` the lines of the sheets that satisfy every key of `filter`, in archive order.
 // The windows keep the lines' bytes; the command line prints them decoded.

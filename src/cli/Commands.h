@@ -10,3 +10,7 @@ int runCheck(CliContext& context);
 int runPrint(CliContext& context);
 int runSearch(CliContext& context);
 int runUnpaid(CliContext& context);
+int runCallBack(CliContext& context);
+
+// The keys of each archive's search, one archive a line, for --help.
+QString searchKeysHelp();

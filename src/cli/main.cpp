@@ -22,11 +22,13 @@ constexpr std::array commands = {
                &runCheck},
     CliCommand{"print", "CARTELLA interventi POSIZIONE --pdf FILE",
                "la scheda in archivio in un PDF di due pagine", &runPrint},
-    CliCommand{"search", "CARTELLA interventi [--NumScheda=TESTO] ... [--Note=TESTO]",
-               "le righe della ricerca schede (chiavi anche parziali: NumScheda, Data, Tecnico, Pratica, "
-               "Cliente, Recapito, Marca, Targa, Stato, Note), poi il totale",
+    CliCommand{"search", "CARTELLA interventi|clienti|autoparco [--CHIAVE=TESTO] ...",
+               "le righe della ricerca (chiavi anche parziali, elencate sotto), poi il totale; "
+               "clienti e veicoli in ordine alfabetico",
                &runSearch},
     CliCommand{"unpaid", "CARTELLA", "le righe del riepilogo dei conti non saldati", &runUnpaid},
+    CliCommand{"callback", "CARTELLA",
+               "le righe del riepilogo dei clienti da ricontattare, in ordine alfabetico", &runCallBack},
 };
 
 void printHelp(QTextStream& out) {
@@ -34,6 +36,7 @@ void printHelp(QTextStream& out) {
            "Uso: torvale-cli COMANDO ARGOMENTI\n\nComandi:\n";
     for (const CliCommand& c : commands)
         out << "  " << c.name << ' ' << c.usage << "\n      " << QString::fromUtf8(c.summary) << '\n';
+    out << "\nChiavi di search (--CHIAVE=TESTO, il testo cercato come scritto):\n" << searchKeysHelp();
     out << "\nCodici di uscita:\n"
            "  0  operazione riuscita (verify: nessun problema; check: valore valido)\n"
            "  1  verify ha trovato problemi; check: valore errato\n"

@@ -98,7 +98,7 @@ TEST_F(SearchTest, CliListsNothingFromAMissingArchiveAndRejectsBadArguments) {
     const QStringList bad[] = {
         {QStringLiteral("search"), folder.path(), QStringLiteral("interventi"),
          QStringLiteral("--Azienda=x")},
-        {QStringLiteral("search"), folder.path(), QStringLiteral("clienti")},
+        {QStringLiteral("search"), folder.path(), QStringLiteral("fornitori")},
         {QStringLiteral("search"), folder.file(QStringLiteral("nessuna")), QStringLiteral("interventi")},
         {QStringLiteral("unpaid")},
     };
