@@ -156,23 +156,9 @@ TEST(ClientLists, SearchMatchesEachKeyInItsOwnFieldAndSortsTheLines) {
          .note = QStringLiteral("\u00C8 urgente"),
          .partitaIva = QStringLiteral("01234567890")},
     };
-    {
-        ArchiveFile archive(Layouts::clienti());
-        for (const Client& c : clients)
-            archive.append(recordOf(c));
-    }
-    auto linesOf = [&](std::initializer_list<int> positions) {
-        QStringList lines;
-        for (int p : positions)
-            lines.append(
-                ClientLists::searchLine().build(recordOf(clients[static_cast<std::size_t>(p - 1)]).data()));
-        return lines;
-    };
-    auto texts = [](std::initializer_list<std::pair<int, QString>> keys) {
-        SearchList::Texts t;
-        for (const auto& [index, text] : keys)
-            t[static_cast<std::size_t>(index)] = text;
-        return t;
+    writeClients(clients);
+    const auto listed = [&](std::initializer_list<int> positions) {
+        return linesOf(ClientLists::searchLine(), clients, positions);
     };
     enum { Cognome, Ditta, PartitaIva, CodFisc, ComuneRes, Marca, Targa, TelCel, Questioni, Note };
     struct Case {
@@ -180,20 +166,21 @@ TEST(ClientLists, SearchMatchesEachKeyInItsOwnFieldAndSortsTheLines) {
         QStringList lines;
     };
     const Case cases[] = {
-        {{}, linesOf({3, 2, 1, 4, 5})},
-        {texts({{Cognome, QStringLiteral("   ")}}), linesOf({3, 2, 1, 4, 5})},
+        {{}, listed({3, 2, 1, 4, 5})},
+        {searchTexts({{Cognome, QStringLiteral("   ")}}), listed({3, 2, 1, 4, 5})},
         // The surname only: Rossella's first name and Rossi Srl's company do not count.
-        {texts({{Cognome, QStringLiteral("ross")}}), linesOf({2, 1, 4})},
-        {texts({{Cognome, QStringLiteral("ROSS")}}), linesOf({2, 1, 4})},
-        {texts({{Cognome, QStringLiteral("ross")}, {ComuneRes, QStringLiteral("forl")}}), linesOf({2, 1})},
-        {texts({{Cognome, QStringLiteral("rossi ")}}), {}},
-        {texts({{Ditta, QStringLiteral("rossi")}}), linesOf({3})},
+        {searchTexts({{Cognome, QStringLiteral("ross")}}), listed({2, 1, 4})},
+        {searchTexts({{Cognome, QStringLiteral("ROSS")}}), listed({2, 1, 4})},
+        {searchTexts({{Cognome, QStringLiteral("ross")}, {ComuneRes, QStringLiteral("forl")}}),
+         listed({2, 1})},
+        {searchTexts({{Cognome, QStringLiteral("rossi ")}}), {}},
+        {searchTexts({{Ditta, QStringLiteral("rossi")}}), listed({3})},
         // The mobile number only, not the preferred telephone.
-        {texts({{TelCel, QStringLiteral("333")}}), linesOf({1})},
-        {texts({{PartitaIva, QStringLiteral("4567")}}), linesOf({5})},
+        {searchTexts({{TelCel, QStringLiteral("333")}}), listed({1})},
+        {searchTexts({{PartitaIva, QStringLiteral("4567")}}), listed({5})},
         // Only A to Z are folded.
-        {texts({{Note, QStringLiteral("\u00E8")}}), linesOf({4})},
-        {texts({{Note, QStringLiteral("\u00C8")}}), linesOf({5})},
+        {searchTexts({{Note, QStringLiteral("\u00E8")}}), listed({4})},
+        {searchTexts({{Note, QStringLiteral("\u00C8")}}), listed({5})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(searched(c.texts), c.lines)

@@ -88,43 +88,30 @@ TEST(FleetLists, SearchMatchesEachKeyInItsOwnFieldAndSortsTheLines) {
          .meccanico = QStringLiteral("Officina Rossi"),
          .note = QStringLiteral("\u00C8 in officina")},
     };
-    {
-        ArchiveFile archive(Layouts::autoparco());
-        for (const Vehicle& v : vehicles)
-            archive.append(recordOf(v));
-    }
-    auto linesOf = [&](std::initializer_list<int> positions) {
-        QStringList lines;
-        for (int p : positions)
-            lines.append(
-                FleetLists::searchLine().build(recordOf(vehicles[static_cast<std::size_t>(p - 1)]).data()));
-        return lines;
+    writeVehicles(vehicles);
+    const auto listed = [&](std::initializer_list<int> positions) {
+        return linesOf(FleetLists::searchLine(), vehicles, positions);
     };
     enum { Tipo, Destinazione, Marca, Modello, Targa, Stato, Autista, Meccanico, Proprietario, Note };
-    auto texts = [](std::initializer_list<std::pair<int, QString>> keys) {
-        SearchList::Texts t;
-        for (const auto& [index, text] : keys)
-            t[static_cast<std::size_t>(index)] = text;
-        return t;
-    };
     struct Case {
         SearchList::Texts texts;
         QStringList lines;
     };
     const Case cases[] = {
-        {{}, linesOf({5, 2, 1, 3, 4})},
-        {texts({{Tipo, QStringLiteral("  ")}}), linesOf({5, 2, 1, 3, 4})},
+        {{}, listed({5, 2, 1, 3, 4})},
+        {searchTexts({{Tipo, QStringLiteral("  ")}}), listed({5, 2, 1, 3, 4})},
         // "Proprietario:" on screen is the owner (Autista); the dealer (Proprietario) is another key.
-        {texts({{Marca, QStringLiteral("fiat")}, {Autista, QStringLiteral("ros")}}), linesOf({2, 1})},
-        {texts({{Marca, QStringLiteral("FIAT")}, {Autista, QStringLiteral("ros")}}), linesOf({2, 1})},
-        {texts({{Autista, QStringLiteral("ros")}}), linesOf({2, 1, 4})},
-        {texts({{Proprietario, QStringLiteral("ross")}}), linesOf({3})},
-        {texts({{Modello, QStringLiteral("pun")}}), linesOf({3})},
-        {texts({{Destinazione, QStringLiteral("proprio")}, {Stato, QStringLiteral("buo")}}), linesOf({5})},
-        {texts({{Meccanico, QStringLiteral("rossi")}}), linesOf({5})},
-        {texts({{Note, QStringLiteral("\u00E8")}}), linesOf({4})},
-        {texts({{Note, QStringLiteral("\u00C8")}}), linesOf({5})},
-        {texts({{Marca, QStringLiteral("fiat ")}}), {}},
+        {searchTexts({{Marca, QStringLiteral("fiat")}, {Autista, QStringLiteral("ros")}}), listed({2, 1})},
+        {searchTexts({{Marca, QStringLiteral("FIAT")}, {Autista, QStringLiteral("ros")}}), listed({2, 1})},
+        {searchTexts({{Autista, QStringLiteral("ros")}}), listed({2, 1, 4})},
+        {searchTexts({{Proprietario, QStringLiteral("ross")}}), listed({3})},
+        {searchTexts({{Modello, QStringLiteral("pun")}}), listed({3})},
+        {searchTexts({{Destinazione, QStringLiteral("proprio")}, {Stato, QStringLiteral("buo")}}),
+         listed({5})},
+        {searchTexts({{Meccanico, QStringLiteral("rossi")}}), listed({5})},
+        {searchTexts({{Note, QStringLiteral("\u00E8")}}), listed({4})},
+        {searchTexts({{Note, QStringLiteral("\u00C8")}}), listed({5})},
+        {searchTexts({{Marca, QStringLiteral("fiat ")}}), {}},
     };
     for (const Case& c : cases) {
         ArchiveFile archive(Layouts::autoparco());

@@ -50,6 +50,12 @@ void writeVehicleArchive() {
                     .proprietario = QStringLiteral("Concessionaria Rossetti")}});
 }
 
+// The two clients of writeClientArchive() whose flag is ticked, as both lists begin their lines.
+const QString delRosso = QStringLiteral(
+    "del Rosso Luca                  Tel.                                         Targa:             ");
+const QString rossi = QStringLiteral(
+    "Rossi Mario                     Tel. 0543 123456       Fiat Panda            Targa: AB123CD     ");
+
 } // namespace
 
 TEST(CliLists, SearchPrintsTheSortedLinesThenTheCountOfEachArchive) {
@@ -59,14 +65,9 @@ TEST(CliLists, SearchPrintsTheSortedLinesThenTheCountOfEachArchive) {
     CliResult r = runCli({QStringLiteral("search"), folder.path(), QStringLiteral("clienti"),
                           QStringLiteral("--Cognome=ROSS")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(
-        r.out,
-        QStringLiteral(
-            "del Rosso Luca                  Tel.                                         Targa:             "
-            "\n"
-            "Rossi Mario                     Tel. 0543 123456       Fiat Panda            Targa: AB123CD     "
-            "Preventivo 150 \u20AC gi\u00E0 pagato\n"
-            "Il presente riepilogo contiene 2 schede.\n"));
+    EXPECT_EQ(r.out,
+              QString(delRosso + u'\n' + rossi + QStringLiteral("Preventivo 150 \u20AC gi\u00E0 pagato\n") +
+                      QStringLiteral("Il presente riepilogo contiene 2 schede.\n")));
 
     r = runCli({QStringLiteral("search"), folder.path(), QStringLiteral("autoparco"),
                 QStringLiteral("--Marca=fiat"), QStringLiteral("--Autista=ros")});
@@ -114,13 +115,7 @@ TEST(CliLists, CallBackPrintsTheFlaggedClientsSorted) {
     writeClientArchive();
     CliResult r = runCli({QStringLiteral("callback"), folder.path()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(
-        r.out,
-        QStringLiteral(
-            "del Rosso Luca                  Tel.                                         Targa:             "
-            "\n"
-            "Rossi Mario                     Tel. 0543 123456       Fiat Panda            Targa: AB123CD     "
-            "Saldo da ricevere\n"));
+    EXPECT_EQ(r.out, QString(delRosso + u'\n' + rossi + QStringLiteral("Saldo da ricevere\n")));
 
     // The byte-exact fixture: "Sì", an empty flag beside a damaged length byte, and "No".
     QFile fixture(QStringLiteral(TORVALE_TEST_DATA "/clienti.pro"));

@@ -3,11 +3,15 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/Record.h"
+#include "archive/SearchList.h"
+#include "archive/SummaryLine.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Client and vehicle sheets as tests write them: the fields the lists show and filter on, the rest
 // empty, written through the program's own Record.
@@ -74,14 +78,32 @@ inline Record recordOf(const Vehicle& v) {
 }
 
 // Appends the sheets to their archive in the current program folder.
-inline void writeClients(std::initializer_list<Client> clients) {
-    ArchiveFile archive(Layouts::clienti());
-    for (const Client& c : clients)
-        archive.append(recordOf(c));
+template <class Sheet> void writeAll(const Layout& layout, const std::vector<Sheet>& sheets) {
+    ArchiveFile archive(layout);
+    for (const Sheet& s : sheets)
+        archive.append(recordOf(s));
+}
+inline void writeClients(const std::vector<Client>& clients) {
+    writeAll(Layouts::clienti(), clients);
+}
+inline void writeVehicles(const std::vector<Vehicle>& vehicles) {
+    writeAll(Layouts::autoparco(), vehicles);
 }
 
-inline void writeVehicles(std::initializer_list<Vehicle> vehicles) {
-    ArchiveFile archive(Layouts::autoparco());
-    for (const Vehicle& v : vehicles)
-        archive.append(recordOf(v));
+// The lines `line` builds for the sheets at the 1-based `positions` of `sheets`, in that order.
+template <class Sheet>
+QStringList linesOf(const SummaryLine& line, const std::vector<Sheet>& sheets,
+                    std::initializer_list<int> positions) {
+    QStringList lines;
+    for (int p : positions)
+        lines.append(line.build(recordOf(sheets[static_cast<std::size_t>(p - 1)]).data()));
+    return lines;
+}
+
+// The texts of a search window's ten boxes: the {index, text} pairs given, the other boxes empty.
+inline SearchList::Texts searchTexts(std::initializer_list<std::pair<int, QString>> keys) {
+    SearchList::Texts texts;
+    for (const auto& [index, text] : keys)
+        texts[static_cast<std::size_t>(index)] = text;
+    return texts;
 }
