@@ -4,7 +4,6 @@
 #include "archive/StorageError.h"
 #include "platform/ProgramFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -36,8 +35,7 @@ bool syncToDisk(QFile& file) {
 } // namespace
 
 QString ArchiveFile::pathOf(const Layout& layout, const QString& folder) {
-    const QString base = folder.isEmpty() ? ProgramFolder::path() : QDir(folder).path() + QLatin1Char('/');
-    return base + QLatin1StringView(layout.fileName);
+    return ProgramFolder::file(QLatin1StringView(layout.fileName), folder);
 }
 
 ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder, Access access)

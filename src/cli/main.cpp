@@ -29,6 +29,10 @@ constexpr std::array commands = {
     CliCommand{"unpaid", "CARTELLA", "le righe del riepilogo dei conti non saldati", &runUnpaid},
     CliCommand{"callback", "CARTELLA",
                "le righe del riepilogo dei clienti da ricontattare, in ordine alfabetico", &runCallBack},
+    CliCommand{"export", "CARTELLA clienti|autoparco [--output FILE]",
+               "il file per il foglio di calcolo dell'archivio, come lo scrive la finestra di esportazione "
+               "(predefinito: Clienti.xls o Parco_Automezzi.xls nella CARTELLA)",
+               &runExport},
 };
 
 void printHelp(QTextStream& out) {

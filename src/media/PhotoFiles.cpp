@@ -6,7 +6,6 @@
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -46,8 +45,7 @@ bool write(const QImage& picture, const QString& path, const char* format) {
 namespace {
 
 QString inFolder(const QString& folder, const QString& name) {
-    return folder.isEmpty() ? ProgramFolder::file(name)
-                            : QString(QDir(folder).path() + QLatin1Char('/') + name);
+    return ProgramFolder::file(name, folder);
 }
 
 QString numbered(const char* prefix, const QString& position) {

@@ -28,6 +28,10 @@ QString file(const QString& name) {
     return path() + name;
 }
 
+QString file(const QString& name, const QString& folder) {
+    return folder.isEmpty() ? file(name) : QString(QDir(folder).path() + QLatin1Char('/') + name);
+}
+
 void setPath(const QString& folder) {
     overridePath() = folder.isEmpty() ? QString() : withSeparator(QDir::cleanPath(folder));
 }

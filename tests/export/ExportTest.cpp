@@ -1,0 +1,326 @@
+#include "archive/ArchiveFile.h"
+#include "archive/Layouts.h"
+#include "archive/Record.h"
+#include "cli/CliRun.h"
+#include "export/ExportDocument.h"
+#include "export/ExportTable.h"
+#include "support/TempProgramFolder.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
+}
+
+namespace {
+
+using Fields = std::initializer_list<std::pair<int, QString>>;
+
+Record recordOf(const Layout& layout, Fields fields) {
+    Record r(layout);
+    for (const auto& [field, text] : fields)
+        r.setText(field, text);
+    return r;
+}
+
+void append(const Layout& layout, const Record& r) {
+    ArchiveFile archive(layout);
+    archive.append(r);
+}
+
+// What a browser's HTML parser finds in an exported file (read_sheet.py beside this test).
+struct ReadBack {
+    QString charset;
+    QStringList tags;
+    QList<QStringList> rows;
+    QList<QStringList> widths;
+};
+
+QStringList strings(const QJsonArray& array) {
+    QStringList out;
+    for (const QJsonValue& v : array)
+        out.append(v.isNull() ? QStringLiteral("-") : v.toString());
+    return out;
+}
+
+enum class Reader { Html, Calc };
+
+ReadBack readBack(const QString& path, Reader reader = Reader::Html) {
+    QProcess python;
+    QStringList args{QStringLiteral(TORVALE_SOURCE_DIR "/tests/export/read_sheet.py"), path};
+    if (reader == Reader::Calc)
+        args.insert(1, QStringLiteral("--calc"));
+    python.start(QStringLiteral("/usr/bin/python3"), args);
+    EXPECT_TRUE(python.waitForFinished(150000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    ReadBack out{
+        json[QLatin1String("charset")].toString(), strings(json[QLatin1String("tags")].toArray()), {}, {}};
+    for (const QJsonValue& row : json[QLatin1String("rows")].toArray())
+        out.rows.append(strings(row.toArray()));
+    for (const QJsonValue& row : json[QLatin1String("widths")].toArray())
+        out.widths.append(strings(row.toArray()));
+    return out;
+}
+
+QStringList fileHeaders(const ExportSheet& sheet) {
+    QStringList out;
+    for (const ExportColumn& c : sheet.columns)
+        out.append(QString::fromUtf8(c.fileHeader));
+    return out;
+}
+
+QStringList fileWidths(const ExportSheet& sheet) {
+    QStringList out;
+    for (const ExportColumn& c : sheet.columns)
+        out.append(QString::number(c.fileWidth));
+    return out;
+}
+
+// A row of 25 empty cells with the given ones filled (column numbers of the grid, 1 to 25).
+QStringList row(std::initializer_list<std::pair<int, QString>> cells) {
+    QStringList out(25);
+    for (const auto& [column, text] : cells)
+        out[column - 1] = text;
+    return out;
+}
+
+ExportTable loaded(const ExportSheet& sheet) {
+    ExportTable table(sheet);
+    ArchiveFile archive(*sheet.layout);
+    table.load(archive);
+    return table;
+}
+
+} // namespace
+
+TEST(Export, ClientsReadBackCellForCellWithTheirSpecialCharactersAsText) {
+    TempProgramFolder folder;
+    namespace C = ClientField;
+    append(Layouts::clienti(),
+           recordOf(Layouts::clienti(),
+                    {{C::Cognome, QStringLiteral("Rossi")},
+                     {C::Nome, QStringLiteral("Mario")},
+                     {C::Ditta, QStringLiteral("Rossi & Figli <srl>")},
+                     {C::ComuneRes, QStringLiteral("Forlì")},
+                     {C::ProvRes, QStringLiteral("FC")},
+                     {C::CapRes, QStringLiteral("00184")},
+                     {C::TelCel, QStringLiteral("3331234567")},
+                     {C::Carta, QStringLiteral("4111111111111111")},
+                     {C::Immatricolazione, QStringLiteral("01/02/2010")},
+                     {C::CodiceDest, QStringLiteral("-12,5")},
+                     {C::Colore, QStringLiteral("ZFA31200000")},
+                     {C::Marca, QStringLiteral("Fiat \"Panda\" 4x4")},
+                     {C::Questioni, QStringLiteral("Saldo di 150,00 €\r\nda ricevere;\rentro\nmarzo")},
+                     {C::Note, QStringLiteral("<script>alert('x')</script>")},
+                     {C::DataNasc, QStringLiteral("01/02/1960")},
+                     {C::File01, QStringLiteral("documento.pdf")}}));
+    // Halves of a composed cell that are missing leave no blank behind.
+    append(Layouts::clienti(), recordOf(Layouts::clienti(), {{C::Nome, QStringLiteral("Anna")},
+                                                             {C::ProvRes, QStringLiteral("BO")}}));
+    // Stored by another tool: blanks and a control character around the text, a length byte beyond
+    // the field and a tab inside it.
+    Record raw(Layouts::clienti());
+    const FieldDef& targa = Layouts::clienti().fields[C::Targa];
+    std::memcpy(raw.data() + targa.offset, "\x08 AB\t12\x01 ", 9);
+    const FieldDef& sesso = Layouts::clienti().fields[C::Sesso];
+    std::memcpy(raw.data() + sesso.offset, "\xFFMF", 3);
+    append(Layouts::clienti(), raw);
+
+    const QList<QStringList> expected = {
+        fileHeaders(ExportSheets::clienti()),
+        row({{1, QStringLiteral("Rossi Mario")},
+             {2, QStringLiteral("Rossi & Figli <srl>")},
+             {6, QStringLiteral("Forlì FC")},
+             {7, QStringLiteral("00184")},
+             {10, QStringLiteral("3331234567")},
+             {15, QStringLiteral("4111111111111111")},
+             {18, QStringLiteral("Fiat \"Panda\" 4x4")},
+             {19, QStringLiteral("ZFA31200000")},
+             {23, QStringLiteral("Saldo di 150,00 €\nda ricevere;\nentro\nmarzo")},
+             {20, QStringLiteral("01/02/2010")},
+             {24, QStringLiteral("<script>alert('x')</script>")},
+             {25, QStringLiteral("-12,5")}}),
+        row({{1, QStringLiteral("Anna")}, {6, QStringLiteral("BO")}}),
+        row({{3, QStringLiteral("M")}, {22, QStringLiteral("AB 12")}}),
+    };
+
+    const ExportTable table = loaded(ExportSheets::clienti());
+    ASSERT_EQ(table.rowCount(), 3);
+    ASSERT_EQ(table.columnCount(), 26);
+    EXPECT_EQ(table.text(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(table.text(0, 1), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(table.text(0, 23), QStringLiteral("Saldo di 150,00 €\r\nda ricevere;\rentro\nmarzo"));
+
+    const QString path = ExportDocument::pathIn(ExportSheets::clienti());
+    EXPECT_EQ(path, folder.file(QStringLiteral("Clienti.xls")));
+    ExportDocument::write(table, path);
+    const QByteArray bytes = folder.readFile(QStringLiteral("Clienti.xls"));
+    EXPECT_FALSE(bytes.contains('\n') || bytes.contains('\r'));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>Sesso</td>"));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\">Forl\xEC FC</td>"));
+
+    const ReadBack sheet = readBack(path);
+    EXPECT_EQ(sheet.charset, QStringLiteral("windows-1252"));
+    // The note's script is text, not an element; the workbook markup is inside a comment.
+    EXPECT_EQ(sheet.tags, QString::fromLatin1("body br head html meta table td tr").split(u' '));
+    ASSERT_EQ(sheet.rows.size(), expected.size());
+    for (qsizetype r = 0; r < expected.size(); ++r)
+        EXPECT_EQ(sheet.rows[r], expected[r]) << "row " << r;
+    EXPECT_EQ(sheet.widths[0], fileWidths(ExportSheets::clienti()));
+    EXPECT_EQ(sheet.widths[1], QStringList(25, QStringLiteral("-")));
+
+    // The spreadsheet program shows the same texts: no number or date of its own making.
+    EXPECT_EQ(readBack(path, Reader::Calc).rows, expected);
+}
+
+TEST(Export, AnEmptyArchiveGivesTheMarkupAndTheHeaderRowOnly) {
+    TempProgramFolder folder;
+    const ExportTable table = loaded(ExportSheets::autoparco());
+    EXPECT_EQ(table.rowCount(), 0);
+
+    QByteArray expected =
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+        "xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+        "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
+        "<x:Name>Parco Automezzi</x:Name>"
+        "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+        "</x:Pane></x:Panes>"
+        "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+        "<x:ProtectScenarios>False</x:ProtectScenarios>"
+        "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></"
+        "head>"
+        "<body><table x:str><tr>";
+    const std::pair<const char*, int> headers[] = {{"Tipo veicolo", 250},
+                                                   {"Destinazione ed uso", 300},
+                                                   {"Marca", 250},
+                                                   {"Modello", 250},
+                                                   {"Targa", 200},
+                                                   {"Immatricolazione", 200},
+                                                   {"Colore", 250},
+                                                   {"Telaio", 250},
+                                                   {"Pneumatici", 300},
+                                                   {"Stato veicolo", 250},
+                                                   {"Km percorsi", 250},
+                                                   {"Alimentazione", 250},
+                                                   {"Cilindrata", 250},
+                                                   {"kW", 250},
+                                                   {"Compatibilit\xE0 ambientale", 250},
+                                                   {"Concessionario", 300},
+                                                   {"Proprietario", 280},
+                                                   {"Tel. proprietario", 200},
+                                                   {"Meccanico", 250},
+                                                   {"Tel. meccanico", 200},
+                                                   {"Scad. revisione", 200},
+                                                   {"Scad. tagliando", 200},
+                                                   {"Scad. assicurazione", 200},
+                                                   {"Scad. bollo", 200},
+                                                   {"Note", 400}};
+    for (const auto& [text, width] : headers)
+        expected += "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(width) +
+                    '>' + text + "</td>";
+    expected += "</tr></table></body></html>";
+    EXPECT_EQ(ExportDocument::build(table), expected);
+}
+
+TEST(Export, CellsTypedInTheGridGoToTheFileAndNeverToTheArchive) {
+    TempProgramFolder folder;
+    namespace C = ClientField;
+    append(Layouts::clienti(), recordOf(Layouts::clienti(), {{C::Cognome, QStringLiteral("Rossi")},
+                                                             {C::ComuneRes, QStringLiteral("Parma")}}));
+    const QByteArray archiveBefore = folder.readFile(QStringLiteral("Clienti.pro"));
+    ExportTable table = loaded(ExportSheets::clienti());
+
+    EXPECT_FALSE(table.setText(0, 0, u"9"));            // the record position
+    EXPECT_FALSE(table.setText(0, 1, u"Verdi"));        // marked read-only
+    EXPECT_FALSE(table.setText(1, 6, u"Modena"));       // no such row
+    EXPECT_TRUE(table.setText(0, 6, u"  Modena € ☺ ")); // trimmed; no ☺ in the code page
+    EXPECT_EQ(table.text(0, 6), QStringLiteral("Modena € ?"));
+    EXPECT_EQ(table.text(0, 1), QStringLiteral("Rossi"));
+    EXPECT_TRUE(ExportDocument::build(table).contains("<td style=\"text-align: left;\">Modena \x80 ?</td>"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Clienti.pro")), archiveBefore);
+}
+
+TEST(Export, CliWritesTheWindowsDocumentWhereAskedAndReportsFailuresInItalian) {
+    TempProgramFolder folder;
+    namespace V = VehicleField;
+    for (const auto& [plate, owner] :
+         {std::pair{u"AB123CD", u"Rossi Mario"}, std::pair{u"ZZ999ZZ", u"Bianchi Anna"}})
+        append(Layouts::autoparco(),
+               recordOf(Layouts::autoparco(), {{V::Tipo, QStringLiteral("Autovettura")},
+                                               {V::Targa, QString::fromUtf16(plate)},
+                                               {V::Proprietario, QStringLiteral("Autosalone Emilia")},
+                                               {V::Autista, QString::fromUtf16(owner)},
+                                               {V::Lettura, QStringLiteral("01/01/2024")}}));
+    const QString dir = QDir(folder.path()).absolutePath();
+    const QByteArray window = ExportDocument::build(loaded(ExportSheets::autoparco()));
+
+    CliResult r = runCli({QStringLiteral("export"), dir, QStringLiteral("autoparco")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Schede esportate: 2, nel file %1\n")
+                         .arg(folder.file(QStringLiteral("Parco_Automezzi.xls"))));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Parco_Automezzi.xls")), window);
+    const ReadBack sheet = readBack(folder.file(QStringLiteral("Parco_Automezzi.xls")));
+    ASSERT_EQ(sheet.rows.size(), 3);
+    EXPECT_EQ(sheet.rows[2], row({{1, QStringLiteral("Autovettura")},
+                                  {5, QStringLiteral("ZZ999ZZ")},
+                                  {16, QStringLiteral("Autosalone Emilia")},
+                                  {17, QStringLiteral("Bianchi Anna")}}));
+
+    const QString other = folder.file(QStringLiteral("altro nome.xls"));
+    r = runCli(
+        {QStringLiteral("export"), dir, QStringLiteral("autoparco"), QStringLiteral("--output"), other});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(folder.readFile(QStringLiteral("altro nome.xls")), window);
+
+    // No client archive: the header row only, and no archive is created.
+    r = runCli({QStringLiteral("export"), dir, QStringLiteral("clienti")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(readBack(folder.file(QStringLiteral("Clienti.xls"))).rows,
+              QList<QStringList>{fileHeaders(ExportSheets::clienti())});
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Clienti.pro"))));
+
+    // A file that cannot be replaced stays as it was.
+    const QString blocked = folder.file(QStringLiteral("bloccato.xls"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/dentro")));
+    r = runCli(
+        {QStringLiteral("export"), dir, QStringLiteral("autoparco"), QStringLiteral("--output"), blocked});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Impossibile esportare i dati in ") + blocked))
+        << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/dentro")).isDir());
+
+    struct Bad {
+        QStringList args;
+        QString err;
+    };
+    const QString usage =
+        QStringLiteral("Uso: torvale-cli export CARTELLA clienti|autoparco [--output FILE]\n");
+    const Bad bad[] = {
+        {{QStringLiteral("export")}, usage},
+        {{QStringLiteral("export"), dir, QStringLiteral("interventi")}, usage},
+        {{QStringLiteral("export"), dir, QStringLiteral("clienti"), QStringLiteral("--output")}, usage},
+        {{QStringLiteral("export"), dir + QStringLiteral("/manca"), QStringLiteral("clienti")},
+         QStringLiteral("Cartella non trovata: %1/manca\n").arg(dir)},
+    };
+    for (const Bad& b : bad) {
+        r = runCli(b.args);
+        EXPECT_EQ(r.exitCode, 2) << b.args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, b.err);
+    }
+}
