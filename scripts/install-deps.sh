@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev
   fonts-liberation2 fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth imagemagick
-  python3 libreoffice-calc-nogui
+  python3 libreoffice-calc-nogui python3-icalendar
   clang-format
 )
 

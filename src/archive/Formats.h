@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -8,6 +9,10 @@
 namespace Formats {
 
 QString date(const QDate& date);
+
+// A date written as dd/mm/yyyy (day and month may have one digit, the year has four), as stored
+// bytes or ASCII text, nothing else around it; nothing when it is not a real day of the calendar.
+std::optional<QDate> parseDate(QByteArrayView text);
 
 // An amount with a decimal comma and `decimals` digits after it, no thousands separator.
 QString amount(double value, int decimals = 2);

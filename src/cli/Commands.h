@@ -15,3 +15,4 @@ int runCallBack(CliContext& context);
 // The keys of each archive's search, one archive a line, for --help.
 QString searchKeysHelp();
 int runExport(CliContext& context);
+int runDueDates(CliContext& context);

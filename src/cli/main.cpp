@@ -33,6 +33,11 @@ constexpr std::array commands = {
                "il file per il foglio di calcolo dell'archivio, come lo scrive la finestra di esportazione "
                "(predefinito: Clienti.xls o Parco_Automezzi.xls nella CARTELLA)",
                &runExport},
+    CliCommand{"scadenze", "CARTELLA [--giorni N] [--oggi gg/mm/aaaa] [--ics FILE]",
+               "revisioni, tagliandi, assicurazioni e bolli dei veicoli da N giorni fa a fra N giorni "
+               "(predefinito 30), per data e targa, poi i campi con una data non valida; --ics scrive il "
+               "calendario con un promemoria sette giorni prima",
+               &runDueDates},
 };
 
 void printHelp(QTextStream& out) {

@@ -84,3 +84,36 @@ TEST(Formats, DatesAndAmountsIgnoreTheSystemLocale) {
     EXPECT_EQ(Formats::parseAmount(u"12,345"), 12.345);
     EXPECT_FALSE(Formats::parseAmount(u"1.5").has_value());
 }
+
+TEST(Formats, ParseDateAcceptsRealDaysOfTheCalendarOnly) {
+    struct Case {
+        const char* text;
+        QDate date; // not valid: no date
+    };
+    const Case cases[] = {
+        {"15/03/2024", QDate(2024, 3, 15)},
+        {"5/3/2024", QDate(2024, 3, 5)},
+        {"29/02/2024", QDate(2024, 2, 29)}, // a leap year
+        {"29/02/2023", {}},
+        {"29/02/1900", {}}, // a century, not a leap year
+        {"29/02/2000", QDate(2000, 2, 29)},
+        {"31/04/2025", {}},
+        {"31/12/2025", QDate(2025, 12, 31)},
+        {"00/01/2024", {}},
+        {"01/13/2024", {}},
+        {"01/01/0000", {}},
+        {"05/03/24", {}},
+        {"005/03/2024", {}},
+        {"05-03-2024", {}},
+        {"05/03/2024/", {}},
+        {" 05/03/2024", {}}, // fields are trimmed before
+        {"5/3/2024x", {}},
+        {"", {}},
+        {"prossimo anno", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QDate> parsed = Formats::parseDate(c.text);
+        EXPECT_EQ(parsed.value_or(QDate()), c.date) << c.text;
+        EXPECT_EQ(parsed.has_value(), c.date.isValid()) << c.text;
+    }
+}
