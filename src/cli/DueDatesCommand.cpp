@@ -57,6 +57,8 @@ int runDueDates(CliContext& c) {
         return CliExit::error;
     }
     const QString folder = QDir(a[0]).absolutePath();
+    if (!icsPath.isEmpty() && refusedOutput(c, icsPath, DueCalendar::fileKind))
+        return CliExit::error;
 
     DueDates::Listing listing{today, today.addDays(-days), today.addDays(days), {}, {}};
     try {

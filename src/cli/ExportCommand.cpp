@@ -25,6 +25,8 @@ int runExport(CliContext& c) {
     const QString folder = QDir(a[0]).absolutePath();
     const QString path =
         withOutput ? QFileInfo(a[3]).absoluteFilePath() : ExportDocument::pathIn(*sheet, folder);
+    if (refusedOutput(c, path, ExportDocument::fileKind))
+        return CliExit::error;
 
     ExportTable table(*sheet);
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/OutputFile.h"
 #include "export/ExportTable.h"
 
 #include <QByteArray>
@@ -8,6 +9,10 @@
 // The export file: an HTML table inside the workbook markup that spreadsheet programs open as a
 // worksheet, all on one line, in Windows-1252.
 namespace ExportDocument {
+
+// How every export file begins: a file named for an export that begins otherwise is not replaced.
+inline constexpr OutputFile::Kind fileKind{"un file esportato per il foglio di calcolo",
+                                           "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""};
 
 // The whole document for the table: the header row, then one row per table row.
 QByteArray build(const ExportTable& table);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/OutputFile.h"
 #include "fleetcore/DueDates.h"
 
 #include <QByteArray>
@@ -12,6 +13,9 @@
 // record position, the kind and the date, so importing a newer file updates the events of an older
 // one instead of adding them twice.
 namespace DueCalendar {
+
+// How every calendar file begins: a file named for the calendar that begins otherwise is not replaced.
+inline constexpr OutputFile::Kind fileKind{"un calendario", "BEGIN:VCALENDAR"};
 
 // How many days before the date the reminder goes off.
 inline constexpr int reminderDays = 7;

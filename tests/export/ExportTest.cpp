@@ -295,15 +295,25 @@ TEST(Export, CliWritesTheWindowsDocumentWhereAskedAndReportsFailuresInItalian) {
               QList<QStringList>{fileHeaders(ExportSheets::clienti())});
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Clienti.pro"))));
 
-    // A file that cannot be replaced stays as it was.
-    const QString blocked = folder.file(QStringLiteral("bloccato.xls"));
-    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/dentro")));
+    // Neither an archive nor a file that is no export is ever replaced.
+    const QByteArray archive = folder.readFile(QStringLiteral("Parco_Automezzi.pro"));
+    folder.writeFile(QStringLiteral("lettera.xls"), "Gentile cliente");
+    for (const QString& name : {QStringLiteral("Parco_Automezzi.pro"), QStringLiteral("lettera.xls")}) {
+        r = runCli({QStringLiteral("export"), dir, QStringLiteral("autoparco"), QStringLiteral("--output"),
+                    folder.file(name)});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("File di uscita rifiutato: ") + folder.file(name)))
+            << r.err.toStdString();
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("Parco_Automezzi.pro")), archive);
+    EXPECT_EQ(folder.readFile(QStringLiteral("lettera.xls")), QByteArray("Gentile cliente"));
+
+    const QString nowhere = folder.file(QStringLiteral("manca/altro.xls"));
     r = runCli(
-        {QStringLiteral("export"), dir, QStringLiteral("autoparco"), QStringLiteral("--output"), blocked});
+        {QStringLiteral("export"), dir, QStringLiteral("autoparco"), QStringLiteral("--output"), nowhere});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Impossibile esportare i dati in ") + blocked))
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Impossibile esportare i dati in ") + nowhere))
         << r.err.toStdString();
-    EXPECT_TRUE(QFileInfo(blocked + QStringLiteral("/dentro")).isDir());
 
     struct Bad {
         QStringList args;
