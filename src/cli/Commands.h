@@ -11,8 +11,8 @@ int runPrint(CliContext& context);
 int runSearch(CliContext& context);
 int runUnpaid(CliContext& context);
 int runCallBack(CliContext& context);
+int runExport(CliContext& context);
+int runDueDates(CliContext& context);
 
 // The keys of each archive's search, one archive a line, for --help.
 QString searchKeysHelp();
-int runExport(CliContext& context);
-int runDueDates(CliContext& context);
