@@ -70,8 +70,12 @@ QString workOrderPhotoB(const QString& position) {
     return workOrderPhotoB(position, QString());
 }
 
+QString vehiclePhoto(const QString& position, const QString& folder) {
+    return inFolder(folder, numbered("Autoparco/Scheda_Veicolo_", position));
+}
+
 QString vehiclePhoto(const QString& position) {
-    return inFolder(QString(), numbered("Autoparco/Scheda_Veicolo_", position));
+    return vehiclePhoto(position, QString());
 }
 
 QString logo(const QString& folder) {

@@ -25,6 +25,7 @@ QString vehiclePhoto(const QString& position);
 // The same files in another program folder, for the command-line companion.
 QString workOrderPhotoA(const QString& position, const QString& folder);
 QString workOrderPhotoB(const QString& position, const QString& folder);
+QString vehiclePhoto(const QString& position, const QString& folder);
 
 // The shop's logo printed on the work-order sheet, "Logo.bmp" in the program folder (or in `folder`).
 QString logo(const QString& folder = {});

@@ -1,7 +1,5 @@
 #include "print/WorkOrderSheet.h"
 
-#include "archive/TextRules.h"
-
 namespace WorkOrderSheet {
 
 using namespace report;
@@ -209,14 +207,23 @@ void fill(Report& sheet, const Values& values) {
     sheet.picture(QStringLiteral("imgLogo")).setPicture(values.logo);
     sheet.picture(QStringLiteral("picFotografia01")).setPicture(values.photoA);
     sheet.picture(QStringLiteral("picFotografia02")).setPicture(values.photoB);
-    for (const Field& field : fields())
-        sheet.text(QLatin1StringView(field.name)).setText(TextRules::trim(values.*field.member));
+    fillTexts(fields(), sheet, values);
 }
 
 std::unique_ptr<Report> build(const Values& values) {
     auto sheet = layout();
     fill(*sheet, values);
     return sheet;
+}
+
+PdfInfo pdfInfo() {
+    return PdfInfo{reportName, reportName};
+}
+
+Values fromRecord(const Record& record) {
+    Values values;
+    readTexts(fields(), record, values);
+    return values;
 }
 
 } // namespace WorkOrderSheet

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "print/SheetFields.h"
 #include "report/ReportModel.h"
+#include "report/ReportRenderer.h"
 
 #include <QImage>
 #include <QString>
 #include <array>
 #include <memory>
+
+class Record;
 
 // The work-order sheet: two A4 pages printed front and back and handed to the customer.
 namespace WorkOrderSheet {
@@ -21,11 +25,9 @@ struct Values {
     QImage photoB;
 };
 
-// The value boxes in the order they are filled, each with the control (and text box) it is named after.
-struct Field {
-    const char* name;
-    QString Values::*member;
-};
+using Field = SheetField<Values>;
+
+// The value boxes in the order they are filled.
 const std::array<Field, 21>& fields();
 
 // The page description as designed, every value box empty.
@@ -36,5 +38,11 @@ void fill(report::Report& sheet, const Values& values);
 
 // The description filled with `values`.
 std::unique_ptr<report::Report> build(const Values& values);
+
+// The document information of the sheet's PDF.
+report::PdfInfo pdfInfo();
+
+// The texts of a stored work-order record (Schede_Interventi_Carrozzeria.pro); pictures left null.
+Values fromRecord(const Record& record);
 
 } // namespace WorkOrderSheet

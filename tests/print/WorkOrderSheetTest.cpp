@@ -1,20 +1,17 @@
 #include "print/WorkOrderSheet.h"
+#include "print/PageChecks.h"
 #include "report/ReportLayout.h"
 #include "report/ReportRenderer.h"
+#include "support/PdfOutput.h"
 
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace report;
+using namespace PageChecks;
 
 namespace {
-
-// Positions in the layout are from the printable area; prepared pages are in paper millimetres.
-constexpr double margin = 10;
-constexpr double tolerance = 1e-6;
 
 const QColor bisque(0xFF, 0xE4, 0xC4);
 const QColor smoke(0xF5, 0xF5, 0xF5);
@@ -51,27 +48,6 @@ WorkOrderSheet::Values filled() {
     v.photoB = QImage(100, 400, QImage::Format_RGB32); // 1:4
     v.photoB.fill(Qt::green);
     return v;
-}
-
-const DrawOp& only(const PreparedPage& page, const QString& name) {
-    const auto found = page.find(name);
-    EXPECT_EQ(found.size(), 1u) << name.toStdString();
-    static const DrawOp none;
-    return found.empty() ? none : *found.front();
-}
-
-void expectRect(const QRectF& actual, double l, double t, double w, double h, const QString& what) {
-    EXPECT_NEAR(actual.left(), l + margin, tolerance) << what.toStdString();
-    EXPECT_NEAR(actual.top(), t + margin, tolerance) << what.toStdString();
-    EXPECT_NEAR(actual.width(), w, tolerance) << what.toStdString();
-    EXPECT_NEAR(actual.height(), h, tolerance) << what.toStdString();
-}
-
-QString allText(const DrawOp& op) {
-    QStringList lines;
-    for (const TextLine& line : op.lines)
-        lines << line.text;
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -356,24 +332,13 @@ TEST(WorkOrderSheetValues, EmptySheetPrintsEveryCaptionTitleStatementAndPageNumb
 }
 
 TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts"})
-        if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
+    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdffonts"}); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scheda.pdf"));
-    writePdf(prepare(*WorkOrderSheet::build(filled())), path,
-             PdfInfo{WorkOrderSheet::reportName, WorkOrderSheet::reportName});
+    writePdf(prepare(*WorkOrderSheet::build(filled())), path, WorkOrderSheet::pdfInfo());
 
-    auto run = [&](const char* tool, QStringList args) {
-        QProcess p;
-        p.start(QLatin1StringView(tool), args << path << QStringLiteral("-"));
-        EXPECT_TRUE(p.waitForFinished(20000));
-        return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    const QString infoText = pdfInfo(path);
     for (const char* expected :
          {"Pages:\\s+2\\n", "Page size:\\s+595 x 842 pts \\(A4\\)",
           "Title:\\s+Scheda Intervento Carrozzeria\\n", "Subject:\\s+Scheda Intervento Carrozzeria\\n"})
@@ -382,28 +347,17 @@ TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
             << infoText.toStdString();
 
     // Page by page, in layout order: each caption with its value on the line below or beside it.
-    const QString front = run("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
-    const QString back = run("pdftotext", {QStringLiteral("-layout"), QStringLiteral("-f"),
-                                           QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2")});
-    auto inOrder = [](const QString& text, const QStringList& pieces) {
-        qsizetype at = 0;
-        for (const QString& piece : pieces) {
-            const qsizetype found = text.indexOf(piece, at);
-            EXPECT_GE(found, 0) << piece.toStdString() << " after " << at << " in\n" << text.toStdString();
-            if (found >= 0)
-                at = found + piece.size();
-        }
-    };
-    inOrder(front, {QStringLiteral("SCHEDA DI INTERVENTO"), QStringLiteral("NUMERO"), QStringLiteral("127"),
-                    QStringLiteral("DATA EMISSIONE"), QStringLiteral("03/02/2025"),
-                    QStringLiteral("AZIENDA DI CARROZZERIA"), QStringLiteral("Carrozzeria Rossi"),
-                    QStringLiteral("TIPO VEICOLO"), QStringLiteral("TARGA"), QStringLiteral("Autovettura"),
-                    QStringLiteral("AB123CD"), QStringLiteral("CLIENTE"), QStringLiteral("Bianchi Mario"),
-                    QStringLiteral("Sinistro 2025/0042 [CID]"), QStringLiteral("FOTO DEL VEICOLO"),
-                    QStringLiteral("STATO AVANZAMENTO LAVORI"), QStringLiteral("Completato"),
-                    QStringLiteral("Pagina 1 di 2")});
-    inOrder(back, {QStringLiteral("DESCRIZIONE DANNI"), QStringLiteral("Paraurti anteriore"),
+    expectInOrder(pdfText(path, 1),
+                  {QStringLiteral("SCHEDA DI INTERVENTO"), QStringLiteral("NUMERO"), QStringLiteral("127"),
+                   QStringLiteral("DATA EMISSIONE"), QStringLiteral("03/02/2025"),
+                   QStringLiteral("AZIENDA DI CARROZZERIA"), QStringLiteral("Carrozzeria Rossi"),
+                   QStringLiteral("TIPO VEICOLO"), QStringLiteral("TARGA"), QStringLiteral("Autovettura"),
+                   QStringLiteral("AB123CD"), QStringLiteral("CLIENTE"), QStringLiteral("Bianchi Mario"),
+                   QStringLiteral("Sinistro 2025/0042 [CID]"), QStringLiteral("FOTO DEL VEICOLO"),
+                   QStringLiteral("STATO AVANZAMENTO LAVORI"), QStringLiteral("Completato"),
+                   QStringLiteral("Pagina 1 di 2")});
+    expectInOrder(pdfText(path, 2),
+                  {QStringLiteral("DESCRIZIONE DANNI"), QStringLiteral("Paraurti anteriore"),
                    QStringLiteral("INTERVENTI ESEGUITI"), QStringLiteral("Sostituzione paraurti"),
                    QStringLiteral("Sostituzione faro"), QStringLiteral("Verniciatura"),
                    QStringLiteral("MANODOPERA"), QStringLiteral("TOTALE: €"), QStringLiteral("6 ore"),
@@ -411,16 +365,8 @@ TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
                    QStringLiteral("Firma del Carrozziere"), QStringLiteral("Firma del Cliente"),
                    QStringLiteral("Pagina 2 di 2")});
 
-    QProcess fonts;
-    fonts.start(QStringLiteral("pdffonts"), {path});
-    ASSERT_TRUE(fonts.waitForFinished(20000));
-    const QStringList rows =
-        QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GT(rows.size(), 2);
-    for (const QString& row : rows.mid(2)) {
-        // Columns: name, type, encoding, emb, sub, uni, object.
-        const QStringList cols = row.simplified().split(QLatin1Char(' '));
-        ASSERT_GE(cols.size(), 7);
-        EXPECT_EQ(cols[cols.size() - 5], QStringLiteral("yes")) << row.toStdString();
-    }
+    const QStringList fonts = pdfFonts(path);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.endsWith(QStringLiteral(": yes"))) << font.toStdString();
 }

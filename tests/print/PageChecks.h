@@ -1,0 +1,50 @@
+#pragma once
+
+#include "report/PreparedPage.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// Checks on prepared pages. Layout positions are from the printable area; prepared pages are in
+// paper millimetres, 10 mm further right and down.
+namespace PageChecks {
+
+inline constexpr double margin = 10;
+inline constexpr double tolerance = 1e-6;
+
+// The one operation named `name`; a failure when there is none or more than one.
+inline const report::DrawOp& only(const report::PreparedPage& page, const QString& name) {
+    const auto found = page.find(name);
+    EXPECT_EQ(found.size(), 1u) << name.toStdString();
+    static const report::DrawOp none;
+    return found.empty() ? none : *found.front();
+}
+
+// `actual` (paper mm) is the layout's rectangle (l, t, w, h) (printable-area mm).
+inline void expectRect(const QRectF& actual, double l, double t, double w, double h, const QString& what) {
+    EXPECT_NEAR(actual.left(), l + margin, tolerance) << what.toStdString();
+    EXPECT_NEAR(actual.top(), t + margin, tolerance) << what.toStdString();
+    EXPECT_NEAR(actual.width(), w, tolerance) << what.toStdString();
+    EXPECT_NEAR(actual.height(), h, tolerance) << what.toStdString();
+}
+
+// The lines a text operation prints, joined by line breaks.
+inline QString allText(const report::DrawOp& op) {
+    QStringList lines;
+    for (const report::TextLine& line : op.lines)
+        lines << line.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Each piece occurs in `text`, in this order.
+inline void expectInOrder(const QString& text, const QStringList& pieces) {
+    qsizetype at = 0;
+    for (const QString& piece : pieces) {
+        const qsizetype found = text.indexOf(piece, at);
+        EXPECT_GE(found, 0) << piece.toStdString() << " after " << at << " in\n" << text.toStdString();
+        if (found >= 0)
+            at = found + piece.size();
+    }
+}
+
+} // namespace PageChecks
