@@ -20,8 +20,10 @@ constexpr std::array commands = {
                "segnala lunghezze oltre il campo, valori Sì/No non validi, frammenti in coda", &runVerify},
     CliCommand{"check", "cf|piva|carta|iban TESTO", "il messaggio della finestra di controllo per TESTO",
                &runCheck},
-    CliCommand{"print", "CARTELLA interventi POSIZIONE --pdf FILE",
-               "la scheda in archivio in un PDF di due pagine", &runPrint},
+    CliCommand{"print", "CARTELLA interventi|clienti|autoparco POSIZIONE --pdf FILE",
+               "la scheda in archivio in un PDF, come la stampa del programma (interventi: due pagine "
+               "con foto e logo; autoparco: una pagina con la foto del veicolo; clienti: una pagina)",
+               &runPrint},
     CliCommand{"search", "CARTELLA interventi|clienti|autoparco [--CHIAVE=TESTO] ...",
                "le righe della ricerca (chiavi anche parziali, elencate sotto), poi il totale; "
                "clienti e veicoli in ordine alfabetico",

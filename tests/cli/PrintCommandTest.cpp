@@ -1,41 +1,53 @@
 #include "cli/CliRun.h"
+#include "media/Placeholders.h"
+#include "support/PdfOutput.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The three fixture archives under their own names.
 QString fixtureFolder(const TempProgramFolder& folder) {
     QFile::copy(QStringLiteral(TORVALE_TEST_DATA "/interventi.pro"),
                 folder.file(QStringLiteral("Schede_Interventi_Carrozzeria.pro")));
+    QFile::copy(QStringLiteral(TORVALE_TEST_DATA "/clienti.pro"), folder.file(QStringLiteral("Clienti.pro")));
+    QFile::copy(QStringLiteral(TORVALE_TEST_DATA "/autoparco.pro"),
+                folder.file(QStringLiteral("Parco_Automezzi.pro")));
     return folder.path();
+}
+
+// The sizes of the pictures in a PDF, as pdfimages lists them.
+QString imageList(const QString& pdf) {
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    images.waitForFinished(20000);
+    return QString::fromUtf8(images.readAllStandardOutput());
+}
+
+bool listsImage(const QString& list, QSize size) {
+    return QRegularExpression(QStringLiteral("\\s%1\\s+%2\\s").arg(size.width()).arg(size.height()))
+        .match(list)
+        .hasMatch();
 }
 
 } // namespace
 
 TEST(PrintCommand, WritesTheStoredSheetAsATwoPagePdf) {
-    for (const char* tool : {"pdfinfo", "pdftotext"})
-        if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
+    if (const QString tool = missingTool({"pdfinfo", "pdftotext"}); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
     const CliResult r = runCli({QStringLiteral("print"), fixtureFolder(folder), QStringLiteral("interventi"),
                                 QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {pdf});
-    info.waitForFinished(20000);
-    EXPECT_TRUE(
-        QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:           2")));
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    text.waitForFinished(20000);
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pdfInfo(pdf).contains(QStringLiteral("Pages:           2")));
+    const QString printed = pdfText(pdf);
     // The record's own texts, accented letters included, under their captions.
     for (const char* expected : {"NUMERO", "05/03/2024", "AB123CD", "Niccolò Rossi", "Pagina 2 di 2"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected << '\n'
@@ -57,8 +69,12 @@ TEST(PrintCommand, RefusesWhatItCannotPrintWithAClearMessage) {
          "Posizione fuori dall'archivio: 0."},
         {{path, QStringLiteral("interventi"), QStringLiteral("uno"), QStringLiteral("--pdf"), pdf},
          "Posizione non valida: uno."},
-        {{path, QStringLiteral("clienti"), QStringLiteral("1"), QStringLiteral("--pdf"), pdf},
-         "Uso: torvale-cli print CARTELLA interventi POSIZIONE --pdf FILE"},
+        {{path, QStringLiteral("autoparco"), QStringLiteral("3"), QStringLiteral("--pdf"), pdf},
+         "Posizione fuori dall'archivio: 3. Le schede in archivio vanno da 1 a 2."},
+        {{path, QStringLiteral("clienti"), QStringLiteral("4"), QStringLiteral("--pdf"), pdf},
+         "Posizione fuori dall'archivio: 4. Le schede in archivio vanno da 1 a 3."},
+        {{path, QStringLiteral("fornitori"), QStringLiteral("1"), QStringLiteral("--pdf"), pdf},
+         "Uso: torvale-cli print CARTELLA interventi|clienti|autoparco POSIZIONE --pdf FILE"},
         {{folder.file(QStringLiteral("manca")), QStringLiteral("interventi"), QStringLiteral("1"),
           QStringLiteral("--pdf"), pdf},
          "Cartella non trovata"},
@@ -75,7 +91,7 @@ TEST(PrintCommand, RefusesWhatItCannotPrintWithAClearMessage) {
 // The photos and the logo come from the folder named on the command line, not from the program's
 // own folder.
 TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+    if (!missingTool({"pdfimages"}).isEmpty())
         GTEST_SKIP() << "pdfimages is not installed";
     TempProgramFolder folder;
     const QString path = fixtureFolder(folder);
@@ -92,13 +108,70 @@ TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
                                 QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    images.waitForFinished(20000);
-    const QString list = QString::fromUtf8(images.readAllStandardOutput());
-    for (const auto& [name, size] : pictures) {
-        const QRegularExpression row(QStringLiteral("\\s%1\\s+%2\\s").arg(size.width()).arg(size.height()));
-        EXPECT_TRUE(row.match(list).hasMatch()) << name << '\n' << list.toStdString();
+    const QString list = imageList(pdf);
+    for (const auto& [name, size] : pictures)
+        EXPECT_TRUE(listsImage(list, size)) << name << '\n' << list.toStdString();
+}
+
+// Vehicles and clients go through the sheets the program prints: every caption and stored value, the
+// vehicle's own photo from Autoparco, or the placeholder the fleet window shows when there is none.
+TEST(PrintCommand, WritesStoredVehiclesAndClientsAsOnePagePdfs) {
+    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdfimages"}); !tool.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
+    TempProgramFolder folder;
+    const QString path = fixtureFolder(folder);
+    ASSERT_TRUE(QDir(path).mkpath(QStringLiteral("Autoparco")));
+    QImage photo(131, 71, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    ASSERT_TRUE(photo.save(folder.file(QStringLiteral("Autoparco/Scheda_Veicolo_1.jpg"))));
+
+    struct Case {
+        const char* archive;
+        const char* position;
+        const char* title;
+        std::vector<const char*> texts;
+        QSize picture; // empty: none looked for
+    };
+    const Case cases[] = {
+        {"autoparco",
+         "1",
+         "Scheda Veicolo",
+         {"SCHEDA VEICOLO", "TIPO VEICOLO", "Autovettura", "PNEUMATICI", "175/65 R14 invernali",
+          "PROPRIETARIO", "Niccolò Rossi", "CONCESSIONARIO", "Autosalone Po", "NUMERO POLIZZA", "POL-77 [A]",
+          "SCADENZA BOLLO", "30/04/2025", "NOTE", "Cliente storico"},
+         photo.size()},
+        {"autoparco",
+         "2",
+         "Scheda Veicolo",
+         {"Furgone", "Iveco", "Daily", "ZZ999ZZ"},
+         Placeholders::carSide().size()},
+        {"clienti",
+         "1",
+         "Scheda informativa",
+         {"SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome:", "Rossi Niccolò", "Comune di residenza:", "Forlì",
+          "Targa:", "AB123CD", "Note:", "Preventivo 150 € già pagato", "Stampa eseguita in data"},
+         QSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.archive) + " " + c.position);
+        const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+        const CliResult r = runCli({QStringLiteral("print"), path, QLatin1StringView(c.archive),
+                                    QLatin1StringView(c.position), QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Scheda in posizione %1 scritta in").arg(c.position)));
+
+        const QString info = pdfInfo(pdf);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Title:\\s+") + QLatin1StringView(c.title))));
+        const QString text = pdfText(pdf);
+        for (const char* expected : c.texts)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << '\n' << text.toStdString();
+        if (!c.picture.isEmpty()) {
+            const QString list = imageList(pdf);
+            EXPECT_TRUE(listsImage(list, c.picture)) << list.toStdString();
+        }
     }
 }
 
@@ -119,4 +192,15 @@ TEST(PrintCommand, NeverOverwritesAFileThatIsNotAPdf) {
         EXPECT_EQ(folder.readFile(name), before) << name.toStdString();
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("Schede_Interventi_Carrozzeria.pro")), archive);
+}
+
+TEST(PrintCommand, TellsWhichArchiveItCannotRead) {
+    TempProgramFolder folder;
+    const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
+    const CliResult r = runCli({QStringLiteral("print"), folder.path(), QStringLiteral("autoparco"),
+                                QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Archivio Parco_Automezzi.pro non accessibile in ")))
+        << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }

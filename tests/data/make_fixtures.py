@@ -77,3 +77,32 @@ interventi = [
 ]
 with open("interventi.pro", "wb") as f:
     f.write(b"".join(interventi))
+
+AUTOPARCO = [("Tipo", 51), ("Destinazione", 51), ("Marca", 51), ("Modello", 51), ("Targa", 13),
+             ("Anno", 21), ("Colore", 51), ("Telaio", 11), ("Pneumatici", 121), ("Stato", 51),
+             ("Chilometri", 51), ("Lettura", 11), ("Alimentazione", 51), ("Cilindrata", 51),
+             ("KW", 51), ("Ambiente", 51), ("Posti", 51), ("Portata", 51), ("Compagnia", 121),
+             ("TelAssicuratore", 51), ("Polizza", 51), ("Incidenti", 251), ("Proprietario", 51),
+             ("Autista", 51), ("TelAutista", 51), ("Meccanico", 51), ("TelMeccanico", 51),
+             ("ScadRevisione", 11), ("ScadTagliando", 11), ("ScadAssicurazione", 11),
+             ("ScadBollo", 11), ("Note", 251), ("File01", 251), ("File02", 251), ("File03", 251),
+             ("Desc01", 251), ("Desc02", 251), ("Desc03", 251)]
+
+autoparco = [
+    record(AUTOPARCO, {"Tipo": "Autovettura", "Destinazione": "Uso proprio", "Marca": "Fiat",
+                       "Modello": "Panda 1.2", "Targa": "AB123CD", "Anno": "2019", "Colore": "Blu",
+                       "Telaio": "ZFA3120000", "Pneumatici": "175/65 R14 invernali",
+                       "Stato": "Buono", "Chilometri": "85.000", "Lettura": "05/03/2024",
+                       "Alimentazione": "Benzina", "Cilindrata": "1242", "KW": "51",
+                       "Ambiente": "Euro 6", "Posti": "5", "Portata": "440 kg",
+                       "Compagnia": "Assicurazioni Riunite", "TelAssicuratore": "011 222 333",
+                       "Polizza": "POL-77 [A]", "Incidenti": "Tamponamento 2022",
+                       "Proprietario": "Autosalone Po", "Autista": "Niccolò Rossi",
+                       "TelAutista": "333 1234567", "Meccanico": "Officina Forlì",
+                       "TelMeccanico": "0543 111", "ScadRevisione": "01/06/2025",
+                       "ScadTagliando": "15/09/2024", "ScadAssicurazione": "31/12/2024",
+                       "ScadBollo": "30/04/2025", "Note": "  Cliente storico  "}, lp),
+    record(AUTOPARCO, {"Tipo": "Furgone", "Marca": "Iveco", "Modello": "Daily", "Targa": "ZZ999ZZ"}, lp),
+]
+with open("autoparco.pro", "wb") as f:
+    f.write(b"".join(autoparco))
