@@ -158,7 +158,8 @@ std::unique_ptr<Report> layout() {
     page.addLine(QString(), QLineF(23, 16, 188, 16));
     for (int n = 1; n <= rowCount; ++n) {
         const double top = 24 + 10 * (n - 1);
-        box(page, rowName("titCampo", n), QRectF(3, top, 52, 6), 9, Qt::white, teal, HAlign::Left);
+        box(page, rowName("titCampo", n), QRectF(3, top, 52, 6), 9, Qt::white, teal, HAlign::Left).padding =
+            1;
         box(page, rowName("txtCampo", n), QRectF(60, top, 128, 6), 10, Qt::black, QColor(), HAlign::Left);
     }
     page.addLine(QString(), QLineF(3, 265, 188, 265));

@@ -69,7 +69,7 @@ QStringList wrap(const QString& paragraph, const Metrics& m, double width) {
 std::vector<TextLine> layText(const TextBox& box, QPointF origin) {
     const Metrics m(box.font);
     const double pitch = box.linePitch > 0 ? box.linePitch : m.lineSpacing;
-    const QRectF rect(origin, box.rect.size());
+    const QRectF rect = QRectF(origin, box.rect.size()).adjusted(box.padding, 0, -box.padding, 0);
 
     QStringList texts;
     for (const QString& paragraph : box.lines()) {

@@ -72,6 +72,7 @@ public:
     VAlign vAlign = VAlign::Top;
     bool wordWrap = false; // off: one line per text line, clipped at the box's edges
     double linePitch = 0;  // mm from one line to the next; 0 takes the font's line spacing
+    double padding = 0;    // mm kept free left and right of the text inside the box (a filled caption)
 
     QString text() const { return m_lines.join(QLatin1Char('\n')); }
     void setText(const QString& text);

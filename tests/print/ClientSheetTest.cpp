@@ -197,7 +197,11 @@ TEST(ClientSheetValues, FilledPageCarriesTitleRowsAndTheMomentOfPrinting) {
               QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03"));
     const auto rows = ClientSheet::rows(filled());
     for (int n = 1; n <= 24; ++n) {
-        EXPECT_EQ(allText(only(page, rowName("titCampo", n))), rows[static_cast<size_t>(n - 1)].title);
+        const DrawOp& title = only(page, rowName("titCampo", n));
+        EXPECT_EQ(allText(title), rows[static_cast<size_t>(n - 1)].title);
+        // The title keeps a millimetre off the edge of its teal box.
+        ASSERT_EQ(title.lines.size(), 1u);
+        EXPECT_NEAR(title.lines[0].baseline.x() - title.rect.left(), 1, tolerance);
         EXPECT_EQ(allText(only(page, rowName("txtCampo", n))), rows[static_cast<size_t>(n - 1)].value);
     }
 }

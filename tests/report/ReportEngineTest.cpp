@@ -120,6 +120,39 @@ TEST(ReportBands, SingleLineBoxesClipAndNeverWrap) {
     EXPECT_GT(lines[0]->width, 273);
 }
 
+// Padding keeps text off the box's left and right edges, whatever the alignment; the box itself (its
+// fill and its clip) stays where it is.
+TEST(ReportText, PaddingKeepsTextOffTheEdges) {
+    struct Case {
+        HAlign align;
+        double padding;
+    };
+    const Case cases[] = {{HAlign::Left, 0}, {HAlign::Left, 1}, {HAlign::Right, 1.5}, {HAlign::Center, 2}};
+    for (const Case& c : cases) {
+        Report r(QStringLiteral("Prova"));
+        TextBox& box =
+            r.addPage(QStringLiteral("Page1")).addText(QStringLiteral("txtCaption"), QRectF(3, 24, 52, 6));
+        box.fill = Qt::darkCyan;
+        box.hAlign = c.align;
+        box.padding = c.padding;
+        box.setText(QStringLiteral("Cognome e nome:"));
+        const auto pages = prepare(r);
+        const DrawOp& op = *pages[0].find(QStringLiteral("txtCaption")).front();
+        ASSERT_EQ(op.lines.size(), 1u);
+        const TextLine& line = op.lines.front();
+        const double left = line.baseline.x() - op.rect.left();
+        const double right = op.rect.right() - (line.baseline.x() + line.width);
+        EXPECT_NEAR(op.rect.left(), 13, 1e-9);
+        EXPECT_NEAR(op.rect.width(), 52, 1e-9);
+        if (c.align == HAlign::Left)
+            EXPECT_NEAR(left, c.padding, 1e-9);
+        else if (c.align == HAlign::Right)
+            EXPECT_NEAR(right, c.padding, 1e-9);
+        else
+            EXPECT_NEAR(left, right, 1e-9);
+    }
+}
+
 TEST(ReportModel, FindersNameWhatIsMissing) {
     const auto r = listReport(0);
     EXPECT_NO_THROW(r->text(QStringLiteral("txtTitolo")));
