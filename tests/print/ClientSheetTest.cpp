@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -233,11 +232,7 @@ TEST(ClientSheetPdf, ClientePdfIsOneA4PageWithEveryRowAndEmbeddedFonts) {
     EXPECT_EQ(path, folder.file(QStringLiteral("Cliente.pdf")));
     ClientSheet::writePdf(*ClientSheet::build(filled()), path);
 
-    const QString info = pdfInfo(path);
-    for (const char* expected : {"Pages:\\s+1\\n", "Page size:\\s+595 x 842 pts \\(A4\\)",
-                                 "Title:\\s+Scheda informativa\\n", "Subject:\\s+Scheda informativa\\n"})
-        EXPECT_TRUE(info.contains(QRegularExpression(QLatin1StringView(expected)))) << expected << '\n'
-                                                                                    << info.toStdString();
+    expectA4Pdf(path, 1, QStringLiteral("Scheda informativa"));
 
     QStringList pieces{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")};
     for (const auto& row : ClientSheet::rows(filled()))
@@ -245,11 +240,6 @@ TEST(ClientSheetPdf, ClientePdfIsOneA4PageWithEveryRowAndEmbeddedFonts) {
     pieces << QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03");
     // pdftotext -layout may widen the blanks between words: compare the words.
     expectInOrder(pdfText(path).simplified(), pieces);
-
-    const QStringList fonts = pdfFonts(path);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString& font : fonts)
-        EXPECT_TRUE(font.endsWith(QStringLiteral(": yes"))) << font.toStdString();
 
     // A second export replaces the file, without asking, with the second client.
     ClientSheet::Values other;

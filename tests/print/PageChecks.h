@@ -1,7 +1,9 @@
 #pragma once
 
 #include "report/PreparedPage.h"
+#include "support/PdfOutput.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,23 @@ inline void expectInOrder(const QString& text, const QStringList& pieces) {
         if (found >= 0)
             at = found + piece.size();
     }
+}
+
+// The PDF opens in poppler as `pages` A4 pages whose title and subject are `title`, every font
+// embedded.
+inline void expectA4Pdf(const QString& path, int pages, const QString& title) {
+    const QString info = pdfInfo(path);
+    const QString escaped = QRegularExpression::escape(title);
+    for (const QString& expected :
+         {QStringLiteral("Pages:\\s+%1\\n").arg(pages),
+          QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"),
+          QStringLiteral("Title:\\s+%1\\n").arg(escaped), QStringLiteral("Subject:\\s+%1\\n").arg(escaped)})
+        EXPECT_TRUE(info.contains(QRegularExpression(expected))) << expected.toStdString() << " in\n"
+                                                                 << info.toStdString();
+    const QStringList fonts = pdfFonts(path);
+    EXPECT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts)
+        EXPECT_TRUE(font.endsWith(QStringLiteral(": yes"))) << font.toStdString();
 }
 
 } // namespace PageChecks

@@ -9,7 +9,6 @@
 #include "ui/PictureFrame.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -233,11 +232,7 @@ TEST(VehicleSheetPdf, OneA4PageWithEveryCaptionAndValueAndEmbeddedFonts) {
     const VehicleSheet::Values values = filled();
     writePdf(prepare(*VehicleSheet::build(values)), path, VehicleSheet::pdfInfo());
 
-    const QString info = pdfInfo(path);
-    for (const char* expected : {"Pages:\\s+1\\n", "Page size:\\s+595 x 842 pts \\(A4\\)",
-                                 "Title:\\s+Scheda Veicolo\\n", "Subject:\\s+Scheda Veicolo\\n"})
-        EXPECT_TRUE(info.contains(QRegularExpression(QLatin1StringView(expected)))) << expected << '\n'
-                                                                                    << info.toStdString();
+    expectA4Pdf(path, 1, QStringLiteral("Scheda Veicolo"));
 
     const QString text = pdfText(path);
     QStringList expected{QStringLiteral("SCHEDA VEICOLO")};
@@ -249,9 +244,4 @@ TEST(VehicleSheetPdf, OneA4PageWithEveryCaptionAndValueAndEmbeddedFonts) {
     }
     for (const QString& piece : expected)
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << " in\n" << text.toStdString();
-
-    const QStringList fonts = pdfFonts(path);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString& font : fonts)
-        EXPECT_TRUE(font.endsWith(QStringLiteral(": yes"))) << font.toStdString();
 }

@@ -4,7 +4,6 @@
 #include "report/ReportRenderer.h"
 #include "support/PdfOutput.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -338,13 +337,7 @@ TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
     const QString path = dir.filePath(QStringLiteral("scheda.pdf"));
     writePdf(prepare(*WorkOrderSheet::build(filled())), path, WorkOrderSheet::pdfInfo());
 
-    const QString infoText = pdfInfo(path);
-    for (const char* expected :
-         {"Pages:\\s+2\\n", "Page size:\\s+595 x 842 pts \\(A4\\)",
-          "Title:\\s+Scheda Intervento Carrozzeria\\n", "Subject:\\s+Scheda Intervento Carrozzeria\\n"})
-        EXPECT_TRUE(infoText.contains(QRegularExpression(QLatin1StringView(expected))))
-            << expected << " in\n"
-            << infoText.toStdString();
+    expectA4Pdf(path, 2, QStringLiteral("Scheda Intervento Carrozzeria"));
 
     // Page by page, in layout order: each caption with its value on the line below or beside it.
     expectInOrder(pdfText(path, 1),
@@ -364,9 +357,4 @@ TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
                    QStringLiteral("845,50"), QStringLiteral("e l’importo indicato."),
                    QStringLiteral("Firma del Carrozziere"), QStringLiteral("Firma del Cliente"),
                    QStringLiteral("Pagina 2 di 2")});
-
-    const QStringList fonts = pdfFonts(path);
-    ASSERT_FALSE(fonts.isEmpty());
-    for (const QString& font : fonts)
-        EXPECT_TRUE(font.endsWith(QStringLiteral(": yes"))) << font.toStdString();
 }
