@@ -208,9 +208,7 @@ QString pdfFailureMessage(const QString& path, const QString& reason) {
 }
 
 Values fromRecord(const Record& record) {
-    Values values;
-    readTexts(fields(), record, values);
-    return values;
+    return recordTexts(fields(), record);
 }
 
 } // namespace ClientSheet

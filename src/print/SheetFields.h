@@ -18,11 +18,13 @@ template <class Values> struct SheetField {
     QString fieldName() const { return QString::fromLatin1(name).mid(3); }
 };
 
-// The texts as the record's window shows them once the record is read.
+// The texts as the record's window shows them once the record is read; pictures are left null.
 template <class Values, std::size_t N>
-void readTexts(const std::array<SheetField<Values>, N>& fields, const Record& record, Values& values) {
+Values recordTexts(const std::array<SheetField<Values>, N>& fields, const Record& record) {
+    Values values;
     for (const SheetField<Values>& field : fields)
         values.*field.member = record.text(record.fieldIndex(field.fieldName()));
+    return values;
 }
 
 // Every value box gets its text trimmed, found by its name.

@@ -156,9 +156,7 @@ PdfInfo pdfInfo() {
 }
 
 Values fromRecord(const Record& record) {
-    Values values;
-    readTexts(fields(), record, values);
-    return values;
+    return recordTexts(fields(), record);
 }
 
 } // namespace VehicleSheet
