@@ -4,7 +4,9 @@
 #include "archive/Cp1252.h"
 #include "platform/ProgramFolder.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -32,9 +34,7 @@ constexpr QByteArrayView tail = "</table></body></html>";
 // one cell on several lines.
 constexpr QByteArrayView cellBreak = "<br style=\"mso-data-placement:same-cell;\">";
 
-// What each byte of a cell becomes when it is not itself: HTML's special characters as references,
-// so that a "<" in a note is text and not markup; line breaks as cellBreak; any other control
-// character as a blank.
+// The bytes of a cell that are not written as they are (see Writer::putEscaped).
 enum Class : unsigned char { Plain, Special };
 constexpr std::array<Class, 256> classes = [] {
     std::array<Class, 256> c{};
@@ -45,46 +45,94 @@ constexpr std::array<Class, 256> classes = [] {
     return c;
 }();
 
-void appendEscaped(QByteArray& out, QByteArrayView text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* run = p;
-        while (p < end && classes[static_cast<unsigned char>(*p)] == Plain)
-            ++p;
-        out.append(run, p - run);
-        if (p == end)
-            break;
-        switch (*p) {
-        case '&':
-            out.append("&amp;");
-            break;
-        case '<':
-            out.append("&lt;");
-            break;
-        case '>':
-            out.append("&gt;");
-            break;
-        case '"':
-            out.append("&quot;");
-            break;
-        case '\'':
-            out.append("&#39;");
-            break;
-        case '\r':
-            out.append(cellBreak);
-            if (p + 1 < end && p[1] == '\n')
-                ++p; // CR LF is one break
-            break;
-        case '\n':
-            out.append(cellBreak);
-            break;
-        default:
-            out.append(' ');
-        }
-        ++p;
+// The longest piece one byte of a cell can become.
+constexpr qsizetype widestEscape = cellBreak.size();
+
+// Writes into one buffer through a plain pointer: the document is a hundred megabytes of small
+// pieces, and QByteArray::append's checks for each piece cost more than the copying.
+class Writer {
+public:
+    explicit Writer(qsizetype expected) {
+        m_out.resize(expected);
+        m_at = m_out.data();
+        m_end = m_at + m_out.size();
     }
-}
+
+    // Room for `n` more bytes before the next put()s.
+    void reserve(qsizetype n) {
+        if (m_end - m_at < n)
+            grow(n);
+    }
+    void put(QByteArrayView bytes) {
+        std::memcpy(m_at, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        m_at += bytes.size();
+    }
+    void put(char c) { *m_at++ = c; }
+    void append(QByteArrayView bytes) {
+        reserve(bytes.size());
+        put(bytes);
+    }
+
+    // A cell's text with HTML's special characters as references, so that a "<" in a note is text
+    // and not markup; line breaks as cellBreak; any other control character as a blank.
+    void putEscaped(QByteArrayView text) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const char* run = p;
+            while (p < end && classes[static_cast<unsigned char>(*p)] == Plain)
+                ++p;
+            put(QByteArrayView(run, p - run));
+            if (p == end)
+                break;
+            switch (*p) {
+            case '&':
+                put("&amp;");
+                break;
+            case '<':
+                put("&lt;");
+                break;
+            case '>':
+                put("&gt;");
+                break;
+            case '"':
+                put("&quot;");
+                break;
+            case '\'':
+                put("&#39;");
+                break;
+            case '\r':
+                put(cellBreak);
+                if (p + 1 < end && p[1] == '\n')
+                    ++p; // CR LF is one break
+                break;
+            case '\n':
+                put(cellBreak);
+                break;
+            default:
+                put(' ');
+            }
+            ++p;
+        }
+    }
+
+    QByteArray take() {
+        m_out.resize(m_at - m_out.constData());
+        return std::move(m_out);
+    }
+
+private:
+    void grow(qsizetype n) {
+        const qsizetype used = m_at - m_out.data();
+        m_out.resize(std::max(m_out.size() * 2, used + n));
+        m_at = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+
+    QByteArray m_out;
+    char* m_at;
+    char* m_end;
+};
 
 // Whether a spreadsheet program could take the text for a number or a date: it starts like one.
 bool looksNumeric(QByteArrayView text) {
@@ -102,25 +150,26 @@ QByteArray build(const ExportTable& table) {
     const ExportSheet& sheet = table.sheet();
     const qsizetype rows = table.rowCount();
     const int columns = table.columnCount();
-    qsizetype textBytes = 0;
-    for (qsizetype row = 0; row < rows; ++row)
-        for (int column = 1; column < columns; ++column)
-            textBytes += table.bytes(row, column).size();
-    QByteArray out;
-    // One buffer sized once: the markup is known, and escaping rarely adds more than a little.
-    out.reserve(head.size() + options.size() + tail.size() + 4096 + textBytes + textBytes / 16 +
-                rows *
-                    (rowStart.size() + rowEnd.size() + (columns - 1) * (textCell.size() + cellEnd.size())));
+    const qsizetype cellMarkup = textCell.size() + cellEnd.size();
+    const qsizetype rowMarkup = rowStart.size() + rowEnd.size() + (columns - 1) * cellMarkup;
+    // Sized once from the table, with a little room for escapes; the writer grows if that is short.
+    Writer out(head.size() + options.size() + tail.size() + 4096 + rows * rowMarkup + table.storedBytes() +
+               table.storedBytes() / 16);
 
+    const auto escaped = [&out](const char* utf8) {
+        const QByteArray text = Cp1252::encode(QString::fromUtf8(utf8));
+        out.reserve(text.size() * widestEscape);
+        out.putEscaped(text);
+    };
     out.append(head);
-    appendEscaped(out, Cp1252::encode(QString::fromUtf8(sheet.worksheet)));
+    escaped(sheet.worksheet);
     out.append(options);
     out.append(rowStart);
     for (const ExportColumn& column : sheet.columns) {
         out.append(headerCell);
         out.append(QByteArray::number(column.fileWidth));
-        out.append('>');
-        appendEscaped(out, Cp1252::encode(QString::fromUtf8(column.fileHeader)));
+        out.append(">");
+        escaped(column.fileHeader);
         out.append(cellEnd);
     }
     out.append(rowEnd);
@@ -128,14 +177,15 @@ QByteArray build(const ExportTable& table) {
         out.append(rowStart);
         for (int column = 1; column < columns; ++column) {
             const QByteArrayView text = table.bytes(row, column);
-            out.append(looksNumeric(text) ? textCell : dataCell);
-            appendEscaped(out, text);
-            out.append(cellEnd);
+            out.reserve(cellMarkup + text.size() * widestEscape);
+            out.put(looksNumeric(text) ? textCell : dataCell);
+            out.putEscaped(text);
+            out.put(cellEnd);
         }
         out.append(rowEnd);
     }
     out.append(tail);
-    return out;
+    return out.take();
 }
 
 void write(const ExportTable& table, const QString& path) {

@@ -6,7 +6,7 @@
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 
-#include <cstring>
+#include <algorithm>
 
 ExportTable::ExportTable(const ExportSheet& sheet)
     : m_sheet(&sheet)
@@ -25,32 +25,52 @@ void ExportTable::load(ArchiveFile& archive) {
 
     const qint64 records = archive.count();
     const auto columns = m_sheet->columns;
+    const auto fieldOf = [&](int index) -> const FieldDef& {
+        return layout.fields[static_cast<std::size_t>(index)];
+    };
+    // The most a row can take: every field full, a blank in each composed cell. A row of the widest
+    // archive stays far below the 65,535 bytes a cell's end can count.
+    qsizetype widestRow = 0;
+    for (const ExportColumn& column : columns)
+        widestRow += fieldOf(column.field).maxChars() +
+                     (column.second >= 0 ? 1 + fieldOf(column.second).maxChars() : 0);
     m_rowStarts.reserve(static_cast<std::size_t>(records) + 1);
     m_cellEnds.reserve(static_cast<std::size_t>(records) * columns.size());
-    // A guess at the filled part of a record; the buffer grows if it is short.
-    m_bytes.reserve(records * 192);
 
+    // Bytes are copied through a plain pointer into a buffer grown ahead of the row: two and a half
+    // million small appends cost more in QByteArray's checks than in copying. A guess at the filled
+    // part of a record sizes it first.
+    qsizetype used = 0;
+    m_bytes.resize(records * 160 + widestRow);
     auto field = [&](const char* record, int index) {
-        return TextRules::trim(
-            FieldCodec::stored(record, layout.fields[static_cast<std::size_t>(index)], layout.encoding));
+        return TextRules::trim(FieldCodec::stored(record, fieldOf(index), layout.encoding));
     };
-    archive.forEachRecord([&](const char* record, qint64) {
-        const qsizetype rowStart = m_bytes.size();
-        for (const ExportColumn& column : columns) {
-            const QByteArrayView first = field(record, column.field);
-            m_bytes.append(first);
-            if (column.second >= 0) {
-                // Two trimmed fields and one blank, trimmed again: a missing half leaves no blank.
-                const QByteArrayView second = field(record, column.second);
-                if (!first.isEmpty() && !second.isEmpty())
-                    m_bytes.append(' ');
-                m_bytes.append(second);
+    try {
+        archive.forEachRecord([&](const char* record, qint64) {
+            if (m_bytes.size() - used < widestRow)
+                m_bytes.resize(std::max(m_bytes.size() * 2, used + widestRow));
+            char* const row = m_bytes.data() + used;
+            char* out = row;
+            for (const ExportColumn& column : columns) {
+                const QByteArrayView first = field(record, column.field);
+                out = std::copy(first.begin(), first.end(), out);
+                if (column.second >= 0) {
+                    // Two trimmed fields and one blank, trimmed again: a missing half leaves no blank.
+                    const QByteArrayView second = field(record, column.second);
+                    if (!first.isEmpty() && !second.isEmpty())
+                        *out++ = ' ';
+                    out = std::copy(second.begin(), second.end(), out);
+                }
+                m_cellEnds.push_back(static_cast<std::uint16_t>(out - row));
             }
-            // A row holds at most a few thousand bytes: the widest record's fields together.
-            m_cellEnds.push_back(static_cast<std::uint16_t>(m_bytes.size() - rowStart));
-        }
-        m_rowStarts.push_back(m_bytes.size());
-    });
+            used += out - row;
+            m_rowStarts.push_back(used);
+        });
+    } catch (...) {
+        m_bytes.resize(used);
+        throw;
+    }
+    m_bytes.resize(used);
     m_complete = true;
 }
 

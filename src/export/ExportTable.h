@@ -36,6 +36,9 @@ public:
     // The cell's Windows-1252 bytes, for columns 1 and up.
     QByteArrayView bytes(qsizetype row, int column) const;
 
+    // The bytes of every cell as read from the archive, all rows together.
+    qsizetype storedBytes() const { return m_bytes.size(); }
+
     // Changes a cell of a column without the read-only mark, in the table only (the archive is never
     // written): what the user typed in the grid goes into the file. The text is trimmed; a character
     // the code page lacks becomes "?". Returns false for column 0 and read-only columns.

@@ -187,6 +187,31 @@ TEST(Export, ClientsReadBackCellForCellWithTheirSpecialCharactersAsText) {
     EXPECT_EQ(readBack(path, Reader::Calc).rows, expected);
 }
 
+TEST(Export, FullFieldsOfSpecialCharactersReadBackWhole) {
+    // Every field full and every character escaped: far more than the buffers are first sized for.
+    TempProgramFolder folder;
+    Record full(Layouts::clienti());
+    for (std::size_t f = 0; f < Layouts::clienti().fields.size(); ++f) {
+        const int n = Layouts::clienti().fields[f].maxChars();
+        full.setText(static_cast<int>(f), QString(u'<' + QString(n - 2, u'&') + u'>').left(n));
+    }
+    for (int i = 0; i < 40; ++i)
+        append(Layouts::clienti(), full);
+    const ExportTable table = loaded(ExportSheets::clienti());
+    ASSERT_EQ(table.rowCount(), 40);
+    QStringList cells;
+    for (int column = 1; column < table.columnCount(); ++column)
+        cells.append(table.text(39, column));
+    EXPECT_EQ(cells[0], full.text(ClientField::Cognome) + u' ' + full.text(ClientField::Nome));
+    EXPECT_EQ(cells[23], full.text(ClientField::Note));
+
+    ExportDocument::write(table, folder.file(QStringLiteral("Clienti.xls")));
+    const ReadBack sheet = readBack(folder.file(QStringLiteral("Clienti.xls")));
+    ASSERT_EQ(sheet.rows.size(), 41);
+    EXPECT_EQ(sheet.rows[1], cells);
+    EXPECT_EQ(sheet.rows[40], cells);
+}
+
 TEST(Export, AnEmptyArchiveGivesTheMarkupAndTheHeaderRowOnly) {
     TempProgramFolder folder;
     const ExportTable table = loaded(ExportSheets::autoparco());
