@@ -178,7 +178,11 @@ QByteArray build(const ExportTable& table) {
         for (int column = 1; column < columns; ++column) {
             const QByteArrayView text = table.bytes(row, column);
             out.reserve(cellMarkup + text.size() * widestEscape);
-            out.put(looksNumeric(text) ? textCell : dataCell);
+            // Two calls, not one with either: each copies a known length, with no call to memcpy.
+            if (looksNumeric(text))
+                out.put(textCell);
+            else
+                out.put(dataCell);
             out.putEscaped(text);
             out.put(cellEnd);
         }
