@@ -1,11 +1,12 @@
 #include "archive/ArchiveFile.h"
 
+#include "archive/FileLock.h"
+#include "archive/MappedRead.h"
 #include "archive/Record.h"
+#include "archive/RegularFile.h"
 #include "archive/StorageError.h"
 #include "platform/ProgramFolder.h"
 
-#include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
 
@@ -20,9 +21,6 @@ namespace {
 // Scans map or read this much at a time: large enough that the per-call cost vanishes, small enough
 // to stay within a 32-bit address space.
 constexpr qint64 scanWindowBytes = 64 * 1024 * 1024;
-
-// An append waits this long for another copy of the program to finish its own append.
-constexpr int appendLockWaitMs = 10000;
 
 bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
@@ -40,31 +38,42 @@ QString ArchiveFile::pathOf(const Layout& layout, const QString& folder) {
 
 ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder, Access access)
     : m_layout(&layout)
-    , m_file(pathOf(layout, folder)) {
+    , m_path(pathOf(layout, folder))
+    , m_access(access)
+    , m_file(m_path) {
     if (access == Access::ReadOnly) {
-        if (!m_file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
-            fail("cannot open");
+        const QString why = RegularFile::open(m_file, QIODevice::ReadOnly);
+        if (!why.isEmpty())
+            fail(QStringLiteral("impossibile aprire l'archivio %1: %2").arg(m_path, why));
         return;
     }
     // Unbuffered: a record goes to the system in exactly one write call.
     const auto mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
-    if (QFileInfo::exists(m_file.fileName())) {
-        // An archive that exists but cannot be opened is reported, never replaced by an empty one:
-        // that would throw away every record of a file that is only locked or read-only for now.
-        if (!m_file.open(mode | QIODevice::ExistingOnly))
-            fail("cannot open");
-    } else if (!m_file.open(mode | QIODevice::NewOnly)) {
-        fail("cannot create");
-    }
+    // An archive that exists but cannot be opened is reported, never replaced by an empty one: that
+    // would throw away every record of a file that is only locked or read-only for now.
+    bool missing = false;
+    QString why = RegularFile::open(m_file, mode, RegularFile::Create::No, &missing);
+    if (why.isEmpty())
+        return;
+    if (!missing)
+        fail(QStringLiteral("impossibile aprire l'archivio %1: %2").arg(m_path, why));
+    why = RegularFile::open(m_file, mode, RegularFile::Create::New);
+    if (!why.isEmpty())
+        fail(QStringLiteral("impossibile creare l'archivio %1: %2").arg(m_path, why));
 }
 
 ArchiveFile::~ArchiveFile() {
     m_file.close();
 }
 
-void ArchiveFile::fail(const char* what) const {
-    throw StorageError(std::string(what) + ": " + m_file.fileName().toStdString() + ": " +
-                       m_file.errorString().toStdString());
+void ArchiveFile::fail(const QString& what) const {
+    throw StorageError(what);
+}
+
+void ArchiveFile::failChanged() const {
+    fail(QStringLiteral(
+             "l'archivio %1 è stato accorciato, sostituito o non si può più leggere durante la lettura")
+             .arg(m_path));
 }
 
 qint64 ArchiveFile::count() const {
@@ -75,47 +84,61 @@ qint64 ArchiveFile::trailingBytes() const {
     return m_file.size() % m_layout->recordSize;
 }
 
+void ArchiveFile::checkPosition(qint64 pos) const {
+    if (pos < 1 || pos > count())
+        fail(QStringLiteral("nessun record in posizione %1 di %2").arg(pos).arg(m_path));
+}
+
 void ArchiveFile::readAt(qint64 pos, Record& buffer) {
     if (&buffer.layout() != m_layout)
-        throw StorageError("record buffer of another archive");
-    if (pos < 1 || pos > count())
-        throw StorageError("no record at position " + std::to_string(pos) + " of " + m_layout->fileName);
+        throw StorageError(QStringLiteral("buffer di un altro archivio per %1").arg(m_path));
+    checkPosition(pos);
     const qint64 size = m_layout->recordSize;
-    if (!m_file.seek((pos - 1) * size))
-        fail("cannot seek");
-    if (m_file.read(buffer.data(), size) != size)
-        fail("cannot read");
+    if (!m_file.seek((pos - 1) * size) || m_file.read(buffer.data(), size) != size)
+        fail(QStringLiteral("impossibile leggere l'archivio %1: %2").arg(m_path, m_file.errorString()));
     m_position = pos;
 }
 
 void ArchiveFile::writeRecordAt(qint64 pos, const Record& buffer) {
     if (&buffer.layout() != m_layout)
-        throw StorageError("record buffer of another archive");
+        throw StorageError(QStringLiteral("buffer di un altro archivio per %1").arg(m_path));
     const qint64 size = m_layout->recordSize;
-    if (!m_file.seek((pos - 1) * size))
-        fail("cannot seek");
-    if (m_file.write(buffer.data(), size) != size)
-        fail("cannot write");
+    if (!m_file.seek((pos - 1) * size) || m_file.write(buffer.data(), size) != size)
+        fail(QStringLiteral("impossibile scrivere nell'archivio %1: %2").arg(m_path, m_file.errorString()));
     // Success is reported only once the record is on the disk, not in a cache that a power cut or a
     // pulled USB stick would lose.
     if (!syncToDisk(m_file))
-        fail("cannot flush");
+        fail(QStringLiteral("impossibile salvare su disco l'archivio %1: %2")
+                 .arg(m_path, m_file.errorString()));
     m_position = pos;
 }
 
+void ArchiveFile::whileLocked(const std::function<void()>& work) {
+    FileLock::hold(m_file, m_access == Access::ReadOnly ? FileLock::Mode::Shared : FileLock::Mode::Exclusive,
+                   work);
+}
+
 void ArchiveFile::writeAt(qint64 pos, const Record& buffer) {
-    if (pos < 1 || pos > count())
-        throw StorageError("no record at position " + std::to_string(pos) + " of " + m_layout->fileName);
-    writeRecordAt(pos, buffer);
+    // Under the lock too, so that a copy made while it is held never holds a record half-updated.
+    whileLocked([&] {
+        checkPosition(pos);
+        writeRecordAt(pos, buffer);
+    });
 }
 
 qint64 ArchiveFile::append(const Record& buffer) {
-    QLockFile lock(m_file.fileName() + QStringLiteral(".lock"));
-    if (!lock.tryLock(appendLockWaitMs))
-        throw StorageError("cannot lock " + m_file.fileName().toStdString() + " for appending");
-    const qint64 pos = count() + 1;
-    writeRecordAt(pos, buffer);
+    qint64 pos = 0;
+    whileLocked([&] {
+        pos = count() + 1;
+        writeRecordAt(pos, buffer);
+    });
     return pos;
+}
+
+void ArchiveFile::checkRecord(const char* record) const {
+    MappedRead::touch(record, static_cast<std::size_t>(m_layout->recordSize));
+    if (MappedRead::failed())
+        failChanged();
 }
 
 void ArchiveFile::scan(const ChunkVisitor& visit) {
@@ -126,17 +149,33 @@ void ArchiveFile::scan(const ChunkVisitor& visit) {
     for (qint64 first = 0; first < total; first += perWindow) {
         const qint64 n = std::min(perWindow, total - first);
         const qint64 bytes = n * size;
-        // Mapping shares the page cache instead of copying the file; where a file system cannot map,
-        // large reads do the same job.
+#ifdef Q_OS_UNIX
+        // Mapping shares the page cache instead of copying the file. A page that vanishes or fails
+        // meanwhile fails this command, not the program (MappedRead). Elsewhere, and where a file
+        // system cannot map, large reads do the same job.
         if (uchar* mapped = m_file.map(first * size, bytes, QFileDevice::MapPrivateOption)) {
-            visit(reinterpret_cast<const char*>(mapped), first + 1, n);
-            m_file.unmap(mapped);
-        } else {
-            fallback.resize(bytes);
-            if (!m_file.seek(first * size) || m_file.read(fallback.data(), bytes) != bytes)
-                fail("cannot read");
-            visit(fallback.constData(), first + 1, n);
+            struct Unmap {
+                QFile& file;
+                uchar* at;
+                ~Unmap() { file.unmap(at); }
+            } unmap{m_file, mapped};
+            const char* records = reinterpret_cast<const char*>(mapped);
+            if (!MappedRead::guarded(mapped, static_cast<std::size_t>(bytes),
+                                     [&] { visit(records, first + 1, n); }))
+                failChanged();
+            m_position = first + n;
+            continue;
         }
+#endif
+        fallback.resize(bytes);
+        if (!m_file.seek(first * size))
+            fail(QStringLiteral("impossibile leggere l'archivio %1: %2").arg(m_path, m_file.errorString()));
+        const qint64 got = m_file.read(fallback.data(), bytes);
+        if (got < 0)
+            fail(QStringLiteral("impossibile leggere l'archivio %1: %2").arg(m_path, m_file.errorString()));
+        if (got != bytes)
+            failChanged();
+        visit(fallback.constData(), first + 1, n);
         m_position = first + n;
     }
 }

@@ -25,7 +25,7 @@ public:
     ArchiveFile& operator=(const ArchiveFile&) = delete;
 
     const Layout& layout() const { return *m_layout; }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
 
     // Whole records in the file; a trailing fragment does not count.
     qint64 count() const;
@@ -42,21 +42,39 @@ public:
     void writeAt(qint64 pos, const Record& buffer);
 
     // Writes `buffer` after the last whole record (over any trailing fragment) and returns its
-    // position. A lock beside the archive makes count-and-write atomic among copies of the program
-    // sharing the folder, so two appends never land on the same position.
+    // position. The archive's lock makes count-and-write atomic among copies of the program sharing
+    // the folder, so two appends never land on the same position.
     qint64 append(const Record& buffer);
+
+    // Runs `work` while no other copy of the program, nor another open of this archive in this one,
+    // writes a record of it: the lock that appends and updates take around their count and write.
+    // Read-only, the lock is shared (many readers at once, for example a backup copying the file
+    // with no record half-written); read-write, it is exclusive. While another holder keeps it, the
+    // wait is told to the thread's FileLock::WaitScope; after FileLock::waitLimitMs it throws
+    // StorageError. Appending to this archive from inside `work` on the same thread does not wait.
+    void whileLocked(const std::function<void()>& work);
 
     // Visits every whole record in file order, many records at a time, without copying them:
     // `visit(records, firstPosition, n)` gets n consecutive records starting at firstPosition.
+    // When the file shrinks or fails under the scan, the records after the failure read as zeros
+    // and the scan then throws StorageError: a visitor that only gathers results needs no care (the
+    // command fails and drops them); one that acts on each record as it goes calls checkRecord()
+    // before acting.
     using ChunkVisitor = std::function<void(const char* records, qint64 firstPosition, qint64 n)>;
     void scan(const ChunkVisitor& visit);
 
-    // Visits every whole record: `visit(const char* record, qint64 position)`.
+    // Within a scan: throws StorageError unless every byte of `record` really is the file's.
+    void checkRecord(const char* record) const;
+
+    // Visits every whole record: `visit(const char* record, qint64 position)`; each record is checked
+    // before the visit, so `visit` never sees the zeros of a failed read.
     template <class Visit> void forEachRecord(Visit&& visit) {
         const qint64 size = m_layout->recordSize;
         scan([&](const char* records, qint64 first, qint64 n) {
-            for (qint64 i = 0; i < n; ++i)
+            for (qint64 i = 0; i < n; ++i) {
+                checkRecord(records + i * size);
                 visit(records + i * size, first + i);
+            }
         });
     }
 
@@ -64,10 +82,14 @@ public:
     static QString pathOf(const Layout& layout, const QString& folder = {});
 
 private:
-    [[noreturn]] void fail(const char* what) const;
+    [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void failChanged() const;
     void writeRecordAt(qint64 pos, const Record& buffer);
+    void checkPosition(qint64 pos) const;
 
     const Layout* m_layout;
+    QString m_path;
+    Access m_access;
     QFile m_file;
     qint64 m_position = 0;
 };

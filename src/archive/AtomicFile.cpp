@@ -13,9 +13,7 @@ void write(const QString& path, QByteArrayView bytes) {
     const bool ok = file.open(QIODevice::WriteOnly) &&
                     file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.commit();
     if (!ok)
-        throw StorageError(
-            QString(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString())
-                .toStdString());
+        throw StorageError(QStringLiteral("impossibile scrivere %1: %2").arg(path, file.errorString()));
 }
 
 } // namespace AtomicFile

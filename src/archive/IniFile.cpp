@@ -2,6 +2,7 @@
 
 #include "archive/AtomicFile.h"
 #include "archive/Cp1252.h"
+#include "archive/RegularFile.h"
 #include "archive/StorageError.h"
 
 #include <QFile>
@@ -21,8 +22,8 @@ std::string encoded(const QString& text) {
     return Cp1252::encode(text).toStdString();
 }
 
-[[noreturn]] void fail(const QString& what, const QString& path) {
-    throw StorageError(QString(what + QStringLiteral(": ") + path).toStdString());
+[[noreturn]] void fail(const QString& what) {
+    throw StorageError(what);
 }
 
 } // namespace
@@ -33,15 +34,17 @@ IniFile::IniFile(const QString& path)
     // Written by Windows programs and edited by hand: no spaces around "=", CR LF on saving.
     d->ini.SetSpaces(false);
     QFile file(path);
-    if (!file.exists())
+    bool missing = false;
+    const QString why = RegularFile::open(file, QIODevice::ReadOnly, RegularFile::Create::No, &missing);
+    if (missing)
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read"), path);
+    if (!why.isEmpty())
+        fail(QStringLiteral("impossibile leggere %1: %2").arg(path, why));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot read"), path);
+        fail(QStringLiteral("impossibile leggere %1: %2").arg(path, file.errorString()));
     if (d->ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0)
-        fail(QStringLiteral("cannot parse"), path);
+        fail(QStringLiteral("impossibile interpretare %1").arg(path));
 }
 
 IniFile::~IniFile() = default;
@@ -53,13 +56,13 @@ QString IniFile::value(const QString& section, const QString& key, const QString
 
 void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
     if (d->ini.SetValue(encoded(section).c_str(), encoded(key).c_str(), encoded(value).c_str()) < 0)
-        fail(QStringLiteral("cannot set a value in"), m_path);
+        fail(QStringLiteral("impossibile scrivere un valore in %1").arg(m_path));
 }
 
 void IniFile::save() const {
     std::string text;
     if (d->ini.Save(text) < 0)
-        fail(QStringLiteral("cannot format"), m_path);
+        fail(QStringLiteral("impossibile comporre %1").arg(m_path));
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
     for (char c : text) {

@@ -78,7 +78,7 @@ QString readStored() {
     const std::optional<QString> plain =
         unscramble(IniFile::read(passwordFile(), QLatin1StringView(section), QLatin1StringView(key)));
     if (!plain)
-        throw StorageError("the stored password is not hexadecimal");
+        throw StorageError(QStringLiteral("la password registrata non è esadecimale"));
     return TextRules::trim(*plain);
 }
 

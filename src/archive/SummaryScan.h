@@ -128,8 +128,10 @@ void forEachWithLine(ArchiveFile& file, const SummaryLine& line, QStringView cho
     QByteArray built;
     forEachRecordAhead(file, line, [&](const char* record, qint64 position) {
         line.buildBytes(record, built);
-        if (SummaryLine::same(QByteArrayView(built), QByteArrayView(wanted)))
+        if (SummaryLine::same(QByteArrayView(built), QByteArrayView(wanted))) {
+            file.checkRecord(record); // a record shown must be the file's, not the zeros of a failed read
             visit(record, position);
+        }
     });
 }
 

@@ -44,15 +44,22 @@ int runInfo(CliContext& c) {
     const auto folder = folderArgument(c);
     if (!folder)
         return CliExit::error;
-    for (const Layout* layout : Layouts::all()) {
-        const QFileInfo file(ArchiveFile::pathOf(*layout, *folder));
-        c.out << layout->key << ": " << layout->fileName << ", record di " << layout->recordSize << " byte, ";
-        if (!file.exists()) {
-            c.out << "archivio assente\n";
-            continue;
+    try {
+        for (const Layout* layout : Layouts::all()) {
+            c.out << layout->key << ": " << layout->fileName << ", record di " << layout->recordSize
+                  << " byte, ";
+            if (!QFileInfo::exists(ArchiveFile::pathOf(*layout, *folder)) &&
+                !QFileInfo(ArchiveFile::pathOf(*layout, *folder)).isSymLink()) {
+                c.out << "archivio assente\n";
+                continue;
+            }
+            // Opened as dump opens it, so that a folder or a pipe of the archive's name is an error.
+            const ArchiveFile file(*layout, *folder, ArchiveFile::Access::ReadOnly);
+            c.out << file.count() << " record, " << file.trailingBytes() << " byte in coda\n";
         }
-        c.out << file.size() / layout->recordSize << " record, " << file.size() % layout->recordSize
-              << " byte in coda\n";
+    } catch (const StorageError& e) {
+        c.out.flush();
+        return storageFailure(c, e);
     }
     return CliExit::ok;
 }
@@ -88,8 +95,7 @@ int runDump(CliContext& c) {
         file.forEachRecord(
             [&](const char* record, qint64 pos) { c.out << jsonLine(*layout, record, pos) << '\n'; });
     } catch (const StorageError& e) {
-        c.err << "Impossibile leggere l'archivio: " << QString::fromStdString(e.what()) << '\n';
-        return CliExit::error;
+        return storageFailure(c, e);
     }
     return CliExit::ok;
 }
@@ -133,8 +139,7 @@ int runVerify(CliContext& c) {
                        QStringLiteral("frammento di %1 byte dopo l'ultimo record").arg(file.trailingBytes()));
         }
     } catch (const StorageError& e) {
-        c.err << "Impossibile leggere l'archivio: " << QString::fromStdString(e.what()) << '\n';
-        return CliExit::error;
+        return storageFailure(c, e);
     }
     c.out << (findings == 0 ? QStringLiteral("Nessun problema trovato.")
                             : QStringLiteral("Problemi trovati: %1.").arg(findings))

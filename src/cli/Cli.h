@@ -18,9 +18,14 @@ inline constexpr int finding = 1; // verify found a problem; a check found the t
 inline constexpr int error = 2;   // bad arguments, missing folder, unreadable archive, warnings
 } // namespace CliExit
 
+class StorageError;
 namespace OutputFile {
 struct Kind;
 }
+
+// Tells why an archive could not be read (in Italian, the system's reason after it) and returns
+// CliExit::error, for every command that reads the program's files.
+int storageFailure(CliContext& context, const StorageError& error);
 
 // True, after telling why, when a command must not write its output of `kind` at `path` (see
 // OutputFile::refusal); the command then exits with CliExit::error. Every command that writes a file

@@ -1,6 +1,7 @@
 #include "cli/CliText.h"
 
 #include "archive/OutputFile.h"
+#include "archive/StorageError.h"
 #include "cli/Cli.h"
 
 namespace {
@@ -66,4 +67,9 @@ bool refusedOutput(CliContext& context, const QString& path, const OutputFile::K
     if (why)
         context.err << "File di uscita rifiutato: " << *why << " Indicare un altro file.\n";
     return why.has_value();
+}
+
+int storageFailure(CliContext& context, const StorageError& error) {
+    context.err << "Archivio non accessibile: " << error.message() << '\n';
+    return CliExit::error;
 }

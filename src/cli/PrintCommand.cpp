@@ -110,9 +110,7 @@ int runPrint(CliContext& c) {
         }
         archive.readAt(position, record);
     } catch (const StorageError& e) {
-        c.err << "Archivio " << QLatin1StringView(layout.fileName) << " non accessibile in "
-              << folder.absolutePath() << ": " << e.what() << '\n';
-        return CliExit::error;
+        return storageFailure(c, e);
     }
 
     try {

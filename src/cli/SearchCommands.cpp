@@ -56,7 +56,7 @@ std::optional<QStringList> listLines(CliContext& c, const QString& folder, const
             list(archive, lines);
         }
     } catch (const StorageError& e) {
-        c.err << "Archivio non leggibile: " << QString::fromLocal8Bit(e.what()) << '\n';
+        storageFailure(c, e);
         return std::nullopt;
     }
     return lines;

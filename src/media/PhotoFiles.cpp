@@ -1,11 +1,13 @@
 #include "media/PhotoFiles.h"
 
 #include "archive/AtomicFile.h"
+#include "archive/RegularFile.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -13,7 +15,11 @@
 namespace PhotoFiles {
 
 QImage read(const QString& path) {
-    QImageReader reader(path);
+    // Opened by us, so that a pipe of the photo's name is an unreadable photo instead of a hang.
+    QFile file(path);
+    if (!RegularFile::open(file, QIODevice::ReadOnly).isEmpty())
+        return {};
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
     // A phone photo taken upright is stored sideways with an orientation tag: show it as taken.
     reader.setAutoTransform(true);
     return reader.read();

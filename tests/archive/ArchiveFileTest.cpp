@@ -1,7 +1,11 @@
 #include "archive/ArchiveFile.h"
+#include "archive/FileLock.h"
+#include "archive/IniFile.h"
 #include "archive/Layouts.h"
+#include "archive/MappedRead.h"
 #include "archive/Record.h"
 #include "archive/StorageError.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -10,7 +14,14 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -108,12 +119,16 @@ TEST(ArchiveFile, AnArchiveThatCannotBeOpenedIsReportedNeverReplaced) {
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Clienti.pro"))).isDir());
 }
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
 TEST(ArchiveFile, AFullDiskFailsTheWriteInsteadOfReportingSuccess) {
     TempProgramFolder folder;
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder.file(QStringLiteral("Parco_Automezzi.pro"))));
     ArchiveFile file(Layouts::autoparco());
-    EXPECT_THROW(file.append(Record(Layouts::autoparco())), StorageError);
+    file.append(Record(Layouts::autoparco()));
+    {
+        const FileSizeLimit full(3370 + 100);
+        EXPECT_THROW(file.append(Record(Layouts::autoparco())), StorageError);
+    }
+    EXPECT_EQ(file.count(), 1);
 }
 #endif
 
@@ -127,7 +142,7 @@ TEST(ArchiveFile, AMissingFolderFailsToCreate) {
 // its own position.
 TEST(ArchiveFile, TwoProcessesAppendingAtOnceLoseNothing) {
     TempProgramFolder folder;
-    constexpr int perProcess = 150;
+    constexpr int perProcess = 1000;
     pid_t children[2];
     for (int child = 0; child < 2; ++child) {
         children[child] = fork();
@@ -159,5 +174,200 @@ TEST(ArchiveFile, TwoProcessesAppendingAtOnceLoseNothing) {
         names.insert(QString::fromLatin1(record + 1, static_cast<unsigned char>(record[0])));
     });
     EXPECT_EQ(names.size(), 2 * perProcess);
+}
+#endif
+
+#ifdef Q_OS_UNIX
+namespace {
+
+const QString sheetsName = QStringLiteral("Schede_Interventi_Carrozzeria.pro");
+
+void writeNumberedSheets(int count) {
+    ArchiveFile file(Layouts::interventi());
+    for (int i = 1; i <= count; ++i) {
+        Record r(Layouts::interventi());
+        r.setText(WorkOrderField::NumScheda, QString::number(i));
+        file.append(r);
+    }
+}
+
+void cutTo(const QString& path, qint64 records) {
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), records * 11895), 0);
+}
+
+} // namespace
+
+// Another program cuts the archive short while a scan reads it (a USB stick pulled or a share
+// dropped does the same to the pages): the scan fails like a failed read, the program lives on, and
+// a visitor that acts on each record never sees one that is not the file's.
+TEST(ArchiveFile, AnArchiveThatShrinksDuringAScanFailsTheScanNotTheProgram) {
+    TempProgramFolder folder;
+    writeNumberedSheets(40);
+    const QString path = folder.file(sheetsName);
+    {
+        ArchiveFile file(Layouts::interventi(), {}, ArchiveFile::Access::ReadOnly);
+        long sum = 0;
+        bool visited = false;
+        EXPECT_THROW(file.scan([&](const char* records, qint64, qint64 n) {
+            visited = true;
+            cutTo(path, 1);
+            for (qint64 i = 0; i < n * 11895; i += 512)
+                sum += records[i]; // the pages past the new end read as zeros
+        }),
+                     StorageError);
+        EXPECT_TRUE(visited);
+    }
+    cutTo(path, 0);
+    writeNumberedSheets(40);
+    {
+        ArchiveFile file(Layouts::interventi());
+        QStringList seen;
+        EXPECT_THROW(file.forEachRecord([&](const char* record, qint64 pos) {
+            if (pos == 1)
+                cutTo(path, 2);
+            seen << QString::fromLatin1(record);
+        }),
+                     StorageError);
+        EXPECT_EQ(seen, QStringList({"1", "2"}));
+    }
+    ArchiveFile file(Layouts::interventi());
+    EXPECT_EQ(file.count(), 2);
+    int left = 0;
+    file.forEachRecord([&](const char*, qint64) { ++left; });
+    EXPECT_EQ(left, 2);
+}
+
+// Only the archive's own scan is caught: any other bus error still ends the program.
+TEST(ArchiveFile, ABusErrorOutsideAScanStillEndsTheProgram) {
+    TempProgramFolder folder;
+    writeNumberedSheets(3);
+    const QString path = folder.file(sheetsName);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        MappedRead::guarded(nullptr, 0, [] {}); // the handler is in place
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const uchar* mapped = file.map(0, 3 * 11895);
+        ::truncate(QFile::encodeName(path).constData(), 0);
+        _exit(mapped[3 * 11895 - 1] == 0 ? 3 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status;
+}
+
+// A named pipe where a file of the program should be would block open() until some other program
+// wrote into it: it is refused at once (the test's timeout catches a hang).
+TEST(ArchiveFile, APipeOrAFolderWhereAFileShouldBeIsRefusedWithoutWaiting) {
+    TempProgramFolder folder;
+    for (const char* name : {"Clienti.pro", "Contratti.ini"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(QLatin1StringView(name))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Parco_Automezzi.pro")));
+    for (const Layout* layout : {&Layouts::clienti(), &Layouts::autoparco()}) {
+        for (const auto access : {ArchiveFile::Access::ReadWrite, ArchiveFile::Access::ReadOnly}) {
+            try {
+                ArchiveFile file(*layout, {}, access);
+                ADD_FAILURE() << layout->fileName << " opened";
+            } catch (const StorageError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("impossibile aprire l'archivio ")))
+                    << e.what();
+                EXPECT_TRUE(e.message().contains(layout == &Layouts::clienti()
+                                                     ? QStringLiteral("non è un file ordinario")
+                                                     : QStringLiteral("è una cartella")))
+                    << e.what();
+            }
+        }
+    }
+    EXPECT_THROW(IniFile(folder.file(QStringLiteral("Contratti.ini"))), StorageError);
+}
+
+// The lock belongs to the open archive: another open of it in the same program, opened and closed
+// meanwhile, neither releases it nor gets past it, and a second thread waits and is told so.
+TEST(ArchiveFile, TheAppendLockBelongsToTheOpenArchiveNotToTheProcess) {
+    TempProgramFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char go = 0;
+        (void)!::read(ready[0], &go, 1);
+        bool waited = false;
+        const FileLock::WaitScope scope([&](FileLock::Wait w) {
+            if (w == FileLock::Wait::Started)
+                waited = true;
+            _exit(7); // found the lock taken: done
+        });
+        ArchiveFile file(Layouts::clienti());
+        file.append(clientNamed(QStringLiteral("figlio")));
+        _exit(waited ? 7 : 1);
+    }
+
+    std::atomic<bool> threadWaited = false;
+    std::vector<FileLock::Wait> told;
+    std::thread appender;
+    ArchiveFile holder(Layouts::clienti());
+    holder.whileLocked([&] {
+        {
+            ArchiveFile other(Layouts::clienti());
+            EXPECT_EQ(other.count(), 0);
+        }
+        ASSERT_EQ(::write(ready[1], "x", 1), 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "the other process did not wait";
+
+        appender = std::thread([&] {
+            const FileLock::WaitScope scope([&](FileLock::Wait w) {
+                told.push_back(w);
+                threadWaited = true;
+            });
+            ArchiveFile file(Layouts::clienti());
+            file.append(clientNamed(QStringLiteral("thread")));
+        });
+        for (int i = 0; i < 500 && !threadWaited; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(threadWaited);
+        EXPECT_EQ(holder.count(), 0) << "the thread appended while the lock was held";
+        // The holder's own thread appends without waiting for itself.
+        EXPECT_EQ(holder.append(clientNamed(QStringLiteral("titolare"))), 1);
+    });
+    appender.join();
+    EXPECT_EQ(holder.count(), 2);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told.front(), FileLock::Wait::Started);
+    EXPECT_EQ(told.back(), FileLock::Wait::Finished);
+    // Nothing but the archive in the folder: the lock needs no file of its own.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.pro"}));
+}
+
+// A copy of the program that dies while it holds the lock does not keep the others waiting.
+TEST(ArchiveFile, TheLockOfAProgramThatDiesIsReleased) {
+    TempProgramFolder folder;
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ArchiveFile file(Layouts::clienti());
+        file.whileLocked([&] {
+            (void)!::write(held[1], "x", 1);
+            for (;;)
+                ::pause();
+        });
+        _exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(::read(held[0], &got, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    bool waited = false;
+    const FileLock::WaitScope scope([&](FileLock::Wait) { waited = true; });
+    ArchiveFile file(Layouts::clienti());
+    EXPECT_EQ(file.append(clientNamed(QStringLiteral("dopo"))), 1);
+    EXPECT_FALSE(waited);
 }
 #endif

@@ -2,6 +2,7 @@
 
 #include "archive/IniFile.h"
 #include "media/TfrmCalendario.h"
+#include "support/FileSizeLimit.h"
 #include "ui/Launcher.h"
 
 #include <QCalendarWidget>
@@ -314,11 +315,11 @@ TEST_F(WorkOrderTest, ArchiveFailuresShowTheAccessMessageOfEachCommandsKind) {
 }
 
 TEST_F(WorkOrderTest, AFailedAppendLeavesTheSheetNew) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder.file(archiveName)));
     fillRequired();
-    click(window->cmdSalva);
+    {
+        const FileSizeLimit full(100); // room for no record
+        click(window->cmdSalva);
+    }
     EXPECT_EQ(ui.onlyMessage(), accessMessage());
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Plain);
     EXPECT_EQ(window->lblPosizione->text(), QString());
