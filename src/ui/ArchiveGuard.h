@@ -9,7 +9,8 @@ class QWidget;
 
 // The one protected block around every command's file work: any failure inside abandons the rest of
 // the command and shows the archive-access message, as a box of the kind the caller's window uses.
-// Whatever the window already showed stays as it is.
+// Whatever the window already showed stays as it is. While the work waits for another copy of the
+// program to finish writing the archive, a notice over the window says so.
 namespace ArchiveGuard {
 
 QString accessMessage();

@@ -4,8 +4,18 @@
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
+#include "archive/Record.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QMainWindow>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 TEST(ArchiveGuard, AFailureStopsTheCommandAndShowsTheAccessMessageOfTheCallersKind) {
     TempProgramFolder folder;
@@ -35,3 +45,64 @@ TEST(ArchiveGuard, SuccessAndSilentFailureShowNothing) {
     EXPECT_FALSE(ArchiveGuard::runSilently([] { throw std::runtime_error("controllo mancante"); }));
     EXPECT_TRUE(fakes.messages.empty());
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// Records the notices shown while a command waits.
+class NoticeWatch : public QObject {
+public:
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1StringView("frmAttesa"))
+            shown << static_cast<QLabel*>(watched)->text();
+        return false;
+    }
+};
+
+} // namespace
+
+// Another copy of the program holds the archive while it writes: the window says so and keeps
+// painting instead of freezing, and the record is saved once the other copy is done.
+TEST(ArchiveGuard, AWaitForAnotherCopysWriteIsShownAndThenTheWorkGoesOn) {
+    TempProgramFolder folder;
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ArchiveFile file(Layouts::clienti());
+        file.whileLocked([&] {
+            (void)!::write(held[1], "x", 1);
+            ::usleep(400 * 1000);
+        });
+        _exit(0);
+    }
+    char got = 0;
+    ASSERT_EQ(::read(held[0], &got, 1), 1);
+
+    UiFakes fakes;
+    QMainWindow window;
+    window.show();
+    NoticeWatch watch;
+    qApp->installEventFilter(&watch);
+    qint64 position = 0;
+    const bool done = ArchiveGuard::run(&window, MessageKind::Plain, [&] {
+        ArchiveFile file(Layouts::clienti());
+        position = file.append(Record(Layouts::clienti()));
+    });
+    qApp->removeEventFilter(&watch);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    EXPECT_TRUE(done);
+    EXPECT_EQ(position, 1);
+    EXPECT_TRUE(fakes.messages.empty());
+    EXPECT_EQ(watch.shown,
+              QStringList({"Attendere: un'altra copia del programma sta scrivendo nell'archivio."}));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("frmAttesa")), nullptr) << "the notice is gone";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+#endif
