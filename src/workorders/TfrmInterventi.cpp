@@ -48,6 +48,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 TfrmInterventi* frmInterventi = nullptr;
 
@@ -779,7 +780,11 @@ void TfrmInterventi::cmdNuovoClick() {
             count = archive.count();
         }
         clearSheet();
-        txtNumScheda->setText(QString::number(wholeNumber(lblInizio->text()) + count));
+        const qint64 start = wholeNumber(lblInizio->text());
+        // A start too close to the largest number fails as a start that is no number does.
+        if (start > std::numeric_limits<qint64>::max() - count)
+            throw StorageError("numbering start out of range");
+        txtNumScheda->setText(QString::number(start + count));
         txtData->setText(Formats::date(Clock::today()));
         txtTecnico->setFocus();
     });

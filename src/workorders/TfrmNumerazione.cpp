@@ -87,7 +87,12 @@ QString TfrmNumerazione::startPath() {
 }
 
 QString TfrmNumerazione::readStart() {
-    return IniFile::read(startPath(), section, key);
+    try {
+        return IniFile::read(startPath(), section, key);
+    } catch (const StorageError&) {
+        // A file that cannot be read counts as a missing one, here and for Nuovo alike.
+        return {};
+    }
 }
 
 QString TfrmNumerazione::normalizedStart(const QString& text) {
@@ -109,12 +114,7 @@ void TfrmNumerazione::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     if (lblMemory->text() == tagContratti) {
-        try {
-            txtInizio->setText(readStart());
-        } catch (const StorageError&) {
-            // An unreadable file counts as a missing one.
-            txtInizio->clear();
-        }
+        txtInizio->setText(readStart());
     }
     if (TextRules::trim(txtInizio->text()).isEmpty())
         txtInizio->setText(QStringLiteral("1"));

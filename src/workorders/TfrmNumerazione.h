@@ -24,7 +24,8 @@ public:
     QLabel* lblMemory;
 
     static QString startPath();
-    // The stored numbering start as written (empty when missing); throws StorageError.
+    // The stored numbering start as written; empty when the file or the key is missing or the file
+    // cannot be read (both count as a start of 1).
     static QString readStart();
 
     // The start as the field shows it once left: a whole number, "1" when empty or not a number.

@@ -3,6 +3,7 @@
 #include "archive/IniFile.h"
 #include "workorders/TfrmNumerazione.h"
 
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -100,4 +101,18 @@ TEST_F(NumberingTest, AStartThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) 
         EXPECT_EQ(ui.messages[0].text, accessMessage());
         numbering.btnAnnulla->click();
     });
+}
+
+// A numbering file that cannot be read (here a folder of its name) counts as a missing one, in the
+// window and for Nuovo alike.
+TEST_F(NumberingTest, AnUnreadableFileCountsAsAMissingStartEverywhere) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Contratti.ini")));
+    writeSheets(2);
+    open([](TfrmNumerazione& numbering) {
+        EXPECT_EQ(numbering.txtInizio->text(), QStringLiteral("1"));
+        numbering.reject();
+    });
+    click(window->cmdNuovo);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("3"));
 }

@@ -124,13 +124,34 @@ TEST_F(WorkOrderTest, NuovoProposesTheStartPlusTheSheetsAlreadyArchived) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A start that is no number, or one whose sum with the sheets does not fit a number, fails Nuovo.
 TEST_F(WorkOrderTest, NuovoWithAStartThatIsNotANumberFailsAfterClearing) {
-    folder.writeFile(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\nInizio=dieci\n");
-    window->txtCliente->setText(QStringLiteral("resto"));
+    struct Case {
+        const char* start;
+        int sheets;
+    };
+    for (const Case& c : {Case{"dieci", 0}, Case{"9223372036854775807", 3}, Case{"9223372036854775806", 2},
+                          Case{"9223372036854775808", 0}}) {
+        TempProgramFolder caseFolder;
+        writeSheets(c.sheets);
+        caseFolder.writeFile(QStringLiteral("Contratti.ini"),
+                             QByteArray("[Numerazione Contratti]\nInizio=") + c.start + "\n");
+        ui.messages.clear();
+        window->txtCliente->setText(QStringLiteral("resto"));
+        click(window->cmdNuovo);
+        EXPECT_EQ(ui.onlyMessage(), accessMessage()) << c.start;
+        EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(window->txtCliente->text(), QString());
+        EXPECT_EQ(window->txtNumScheda->text(), QString()) << c.start;
+        EXPECT_EQ(window->txtData->text(), QString());
+    }
+    // The largest start that still fits is proposed as it is.
+    TempProgramFolder caseFolder;
+    writeSheets(1);
+    caseFolder.writeFile(QStringLiteral("Contratti.ini"),
+                         "[Numerazione Contratti]\nInizio=9223372036854775806\n");
+    ui.messages.clear();
     click(window->cmdNuovo);
-    EXPECT_EQ(ui.onlyMessage(), accessMessage());
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(window->txtCliente->text(), QString());
-    EXPECT_EQ(window->txtNumScheda->text(), QString());
-    EXPECT_EQ(window->txtData->text(), QString());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("9223372036854775807"));
 }
