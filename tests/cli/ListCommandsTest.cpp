@@ -169,5 +169,6 @@ TEST(CliLists, MissingArchivesListNothingAndBadArgumentsExitWithTwo) {
     ASSERT_TRUE(QDir().mkdir(folder.file(QStringLiteral("Clienti.pro"))));
     r = runCli({QStringLiteral("callback"), folder.path()});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Archivio non leggibile"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Archivio non accessibile: impossibile aprire l'archivio ")))
+        << r.err.toStdString();
 }
