@@ -7,7 +7,6 @@
 #include "archive/StorageError.h"
 #include "platform/ProgramFolder.h"
 
-
 #include <algorithm>
 
 #ifdef Q_OS_WIN
@@ -58,7 +57,8 @@ ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder, Access acc
     if (!missing)
         fail(QStringLiteral("impossibile aprire l'archivio %1: %2").arg(m_path, why));
     why = RegularFile::open(m_file, mode, RegularFile::Create::New);
-    if (!why.isEmpty())
+    // Another copy of the program may have created it in between: then it is opened as it is.
+    if (!why.isEmpty() && !RegularFile::open(m_file, mode).isEmpty())
         fail(QStringLiteral("impossibile creare l'archivio %1: %2").arg(m_path, why));
 }
 

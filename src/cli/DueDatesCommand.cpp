@@ -67,8 +67,7 @@ int runDueDates(CliContext& c) {
             listing = DueDates::collect(archive, today, days);
         }
     } catch (const StorageError& e) {
-        c.err << "Archivio non leggibile: " << QString::fromLocal8Bit(e.what()) << '\n';
-        return CliExit::error;
+        return storageFailure(c, e);
     }
     for (const QString& line : DueDates::lines(listing))
         c.out << line << '\n';
@@ -77,8 +76,7 @@ int runDueDates(CliContext& c) {
     try {
         DueCalendar::write(listing.due, icsPath);
     } catch (const StorageError& e) {
-        c.err << "Impossibile scrivere il calendario " << icsPath << ": " << QString::fromLocal8Bit(e.what())
-              << '\n';
+        c.err << "Impossibile scrivere il calendario " << icsPath << ": " << e.message() << '\n';
         return CliExit::error;
     }
     c.err << "Calendario scritto in " << icsPath << " (scadenze: " << listing.due.size() << ")\n";

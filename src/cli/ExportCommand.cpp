@@ -36,14 +36,12 @@ int runExport(CliContext& c) {
         }
     } catch (const StorageError& e) {
         // Half an archive in the file would pass for all of it: nothing is written.
-        c.err << "Archivio non leggibile: " << QString::fromLocal8Bit(e.what()) << '\n';
-        return CliExit::error;
+        return storageFailure(c, e);
     }
     try {
         ExportDocument::write(table, path);
     } catch (const StorageError& e) {
-        c.err << "Impossibile esportare i dati in " << path << ": " << QString::fromLocal8Bit(e.what())
-              << '\n';
+        c.err << "Impossibile esportare i dati in " << path << ": " << e.message() << '\n';
         return CliExit::error;
     }
     c.out << "Schede esportate: " << table.rowCount() << ", nel file " << path << '\n';

@@ -200,7 +200,8 @@ TEST(PrintCommand, TellsWhichArchiveItCannotRead) {
     const CliResult r = runCli({QStringLiteral("print"), folder.path(), QStringLiteral("autoparco"),
                                 QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Archivio Parco_Automezzi.pro non accessibile in ")))
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Archivio non accessibile: impossibile aprire l'archivio ")))
         << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Parco_Automezzi.pro: "))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }
