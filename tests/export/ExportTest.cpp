@@ -1,9 +1,12 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/Record.h"
+#include "archive/StorageError.h"
 #include "cli/CliRun.h"
 #include "export/ExportDocument.h"
 #include "export/ExportTable.h"
+#include "support/FileSizeLimit.h"
+#include "support/LockedPath.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -279,6 +282,39 @@ TEST(Export, CellsTypedInTheGridGoToTheFileAndNeverToTheArchive) {
     EXPECT_EQ(table.text(0, 1), QStringLiteral("Rossi"));
     EXPECT_TRUE(ExportDocument::build(table).contains("<td style=\"text-align: left;\">Modena \x80 ?</td>"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Clienti.pro")), archiveBefore);
+}
+
+// A full disk, a folder nobody may write in, or a file that may not be replaced (as the spreadsheet
+// program holds it on some systems): the export fails and the previous file stays whole.
+TEST(Export, AFailedExportLeavesThePreviousFileIntact) {
+    enum class Failure { ReadOnlyFolder, FileNotReplaceable, DiskFull };
+    for (const Failure failure : {Failure::DiskFull, Failure::ReadOnlyFolder, Failure::FileNotReplaceable}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        TempProgramFolder folder;
+        append(Layouts::clienti(),
+               recordOf(Layouts::clienti(), {{ClientField::Cognome, QStringLiteral("Rossi")}}));
+        ExportTable table = loaded(ExportSheets::clienti());
+        const QString path = folder.file(QStringLiteral("Clienti.xls"));
+        ExportDocument::write(table, path);
+        const QByteArray before = folder.readFile(QStringLiteral("Clienti.xls"));
+
+        table.setText(0, 24, QString(200, u'x'));
+        if (failure == Failure::DiskFull) {
+            // The new file stops growing a few bytes past the size of the old one.
+            const FileSizeLimit full(static_cast<rlim_t>(before.size() + 100));
+            EXPECT_THROW(ExportDocument::write(table, path), StorageError);
+        } else {
+            const LockedPath locked(failure == Failure::ReadOnlyFolder ? QDir(folder.path()).absolutePath()
+                                                                       : path);
+            if (!locked.holds())
+                GTEST_SKIP() << "this system lets the folder or the file be changed";
+            EXPECT_THROW(ExportDocument::write(table, path), StorageError);
+        }
+        EXPECT_EQ(folder.readFile(QStringLiteral("Clienti.xls")), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("Clienti.pro"), QStringLiteral("Clienti.xls")}))
+            << "no temporary file is left behind";
+    }
 }
 
 TEST(Export, CliWritesTheWindowsDocumentWhereAskedAndReportsFailuresInItalian) {

@@ -5,6 +5,7 @@
 #include "print/PageChecks.h"
 #include "report/ReportLayout.h"
 #include "report/ReportRenderer.h"
+#include "support/LockedPath.h"
 #include "support/PdfOutput.h"
 #include "support/TempProgramFolder.h"
 #include "ui/NamedControls.h"
@@ -270,22 +271,10 @@ TEST(ClientSheetPdf, AFailedExportLeavesThePreviousFileIntact) {
         const QByteArray before = file.readAll();
         file.close();
 
-        const QString locked = c.lockFolder ? dir.path() : path;
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-        // Permissions do not stop root: make it immutable as well, where the file system allows.
-        const bool immutable =
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) == 0;
-        struct Unlock {
-            QString path;
-            ~Unlock() {
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            }
-        } unlock{locked};
-        // A file's permissions never stop it being replaced by a rename: only an immutable one is.
-        QFile probe(dir.filePath(QStringLiteral("probe")));
-        if (c.lockFolder ? probe.open(QIODevice::WriteOnly) : !immutable)
-            GTEST_SKIP() << "this system lets " << locked.toStdString() << " be changed";
+        const LockedPath locked(c.lockFolder ? dir.path() : path);
+        if (!locked.holds())
+            GTEST_SKIP() << "this system lets " << (c.lockFolder ? dir.path() : path).toStdString()
+                         << " be changed";
 
         ClientSheet::Values other;
         other.cognome = QStringLiteral("Verdi");
