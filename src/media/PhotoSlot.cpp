@@ -4,10 +4,12 @@
 #include "media/TfrmWebCam.h"
 #include "media/TfrmZoom.h"
 #include "platform/FileDialogs.h"
+#include "platform/Messages.h"
 #include "platform/ModalRunner.h"
 #include "ui/CommandButtons.h"
 #include "ui/PictureFrame.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -102,10 +104,27 @@ bool PhotoSlot::load(const QString& path) {
 }
 
 bool PhotoSlot::save(const QString& path) {
-    if (PhotoFiles::write(picture(), path))
-        return true;
-    showPlaceholder();
-    return false;
+    // A failed write (a full disk, say) must not swap the photo for the placeholder: the next Salva
+    // would write the placeholder over the photo saved before.
+    return PhotoFiles::write(picture(), path);
+}
+
+QString PhotoSlot::notSavedWarning(const QStringList& paths, bool retry) {
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    QString text =
+        names.size() == 1
+            ? QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file %1.").arg(names[0])
+            : QStringLiteral("Attenzione: non è stato possibile salvare le foto nei file %1.")
+                  .arg(names.join(QStringLiteral(" e ")));
+    if (retry)
+        text += names.size() == 1
+                    ? QStringLiteral("\r\n\r\nLa foto resta nella scheda: premere di nuovo Salva per "
+                                     "salvarla, per esempio dopo aver liberato spazio sul disco.")
+                    : QStringLiteral("\r\n\r\nLe foto restano nella scheda: premere di nuovo Salva per "
+                                     "salvarle, per esempio dopo aver liberato spazio sul disco.");
+    return text;
 }
 
 void PhotoSlot::btnCaricaFotoClick() {
@@ -126,8 +145,8 @@ void PhotoSlot::btnSalvaFotoClick() {
     const QString path = FileDialogs::saveFile(
         window(), QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."),
         QStringLiteral("Foto.jpg"), QStringLiteral("File Jpeg (*.jpg)"));
-    if (!path.isEmpty())
-        save(path);
+    if (!path.isEmpty() && !save(path))
+        Messages::show(window(), MessageKind::Warning, notSavedWarning({path}, false));
 }
 
 void PhotoSlot::btnCancFotoClick() {

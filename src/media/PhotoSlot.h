@@ -38,8 +38,13 @@ public:
 
     // The record's photo file into the frame; false (and the placeholder) when it cannot be read.
     bool load(const QString& path);
-    // The frame into the record's photo file; false (and the placeholder) when it cannot be written.
+    // The frame into the record's photo file; false when it cannot be written. The frame keeps its
+    // picture either way, so that the next Salva can still write it.
     bool save(const QString& path);
+
+    // The warning after photos could not be written into `paths`; `retry` adds that the photos stay
+    // in the record on screen for the next Salva.
+    static QString notSavedWarning(const QStringList& paths, bool retry);
 
     void btnCaricaFotoClick();
     void btnAcquisisciFotoClick();

@@ -739,15 +739,17 @@ void TfrmInterventi::showRecord(const Record& record, qint64 position) {
     RecordDisplay::show(this, record, position);
 }
 
-// The record is already saved when this runs: a photo that cannot be written costs the photos, not
-// the sheet, and says nothing.
-void TfrmInterventi::storePhotos() {
+// The record is already saved when this runs: a photo that cannot be written costs that photo's file,
+// never the sheet; the frames keep their photos so the next Salva writes them. Returns the files
+// that could not be written.
+QStringList TfrmInterventi::storePhotos() {
     const QString position = lblPosizione->text();
-    if (!fotoA->save(PhotoFiles::workOrderPhotoA(position)) ||
-        !fotoB->save(PhotoFiles::workOrderPhotoB(position))) {
-        fotoA->showPlaceholder();
-        fotoB->showPlaceholder();
-    }
+    QStringList failed;
+    for (const auto& [slot, path] : {std::pair{fotoA, PhotoFiles::workOrderPhotoA(position)},
+                                     std::pair{fotoB, PhotoFiles::workOrderPhotoB(position)}})
+        if (!slot->save(path))
+            failed << path;
+    return failed;
 }
 
 QString TfrmInterventi::normalizedAmount(const QString& text) {
@@ -842,12 +844,14 @@ void TfrmInterventi::cmdSalvaClick() {
     });
     if (!saved)
         return;
-    storePhotos();
+    const QStringList photosNotSaved = storePhotos();
     Messages::show(
         this, MessageKind::Information,
         appended
             ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
             : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    if (!photosNotSaved.isEmpty())
+        Messages::show(this, MessageKind::Warning, PhotoSlot::notSavedWarning(photosNotSaved, true));
 }
 
 void TfrmInterventi::cmdDuplicaClick() {

@@ -3,6 +3,8 @@
 #include "archive/Record.h"
 #include "ui/ApplicationWindow.h"
 
+#include <QStringList>
+
 class PhotoSlot;
 class PictureFrame;
 class QCheckBox;
@@ -125,7 +127,7 @@ private:
     void buildLayout();
     void wireBehaviour();
     void browse(Browse command);
-    void storePhotos();
+    QStringList storePhotos();
     void clearAttachments();
     void loadLetterhead();
     void storeLetterhead();

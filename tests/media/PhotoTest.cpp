@@ -105,15 +105,27 @@ TEST(PhotoSlot, LoadSaveAndDeleteNeverSayAnything) {
     EXPECT_EQ(QImageReader(saved).format(), QByteArray("jpeg"))
         << "a name without extension is written as JPEG";
 
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cartella.jpg")));
-    ui.fileAnswers = {folder.file(QStringLiteral("cartella.jpg"))};
-    v.slot.btnSalvaFoto->click();
-    EXPECT_EQ(v.slot.picture(), v.slot.imgBianco->picture()) << "a failed write shows the placeholder";
-
     v.slot.setPicture(solid(Qt::blue, {100, 50}));
     v.slot.btnCancFoto->click();
     EXPECT_EQ(v.slot.picture(), v.slot.imgBianco->picture());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// A photo that cannot be written is said so, and stays in its frame to be saved again.
+TEST(PhotoSlot, AFailedSaveToFileKeepsThePhotoAndSaysSo) {
+    TempProgramFolder folder;
+    UiFakes ui;
+    VehicleSlot v;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("cartella.jpg")));
+    const QImage photo = solid(Qt::blue, {100, 50});
+    v.slot.setPicture(photo);
+    ui.fileAnswers = {folder.file(QStringLiteral("cartella.jpg"))};
+    v.slot.btnSalvaFoto->click();
+    EXPECT_EQ(v.slot.picture(), photo);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.messages[0].text,
+              QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file cartella.jpg."));
 }
 
 TEST(PhotoSlot, ZoomShowsACopyAndClosesOnAClick) {

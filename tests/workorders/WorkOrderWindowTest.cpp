@@ -280,16 +280,48 @@ TEST_F(WorkOrderTest, PhotosAreWrittenOnSaveAndFollowTheRecordPosition) {
     EXPECT_EQ(window->imgFoto02->picture(), window->imgBianco02->picture());
 }
 
-TEST_F(WorkOrderTest, APhotoThatCannotBeWrittenCostsThePhotosNotTheSheet) {
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Foto_B_1.jpg")));
-    window->imgFoto->setPicture(solid(Qt::red));
+// A full disk: the sheet is saved, its photos are not. The user is told, the frames keep the photos,
+// and the next Salva writes them (never the placeholders over photos saved before).
+TEST_F(WorkOrderTest, APhotoThatCannotBeWrittenStaysOnScreenForTheNextSave) {
+    // Noise, so that the JPEG is far larger than the room left on the disk.
+    QImage red(370, 260, QImage::Format_RGB32);
+    quint32 seed = 1252;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            red.setPixel(x, y, qRgb(128 + int(seed >> 25), int(seed >> 8) & 63, int(seed >> 16) & 63));
+        }
+    window->imgFoto->setPicture(red);
+    window->imgFoto02->setPicture(red);
     fillRequired();
-    click(window->cmdSalva);
-    EXPECT_EQ(ui.onlyMessage(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    {
+        const FileSizeLimit full(recordSize + 4096); // room for the record, not for a photo
+        click(window->cmdSalva);
+    }
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(ui.messages[1].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.messages[1].text,
+              QStringLiteral(
+                  "Attenzione: non è stato possibile salvare le foto nei file Foto_A_1.jpg e Foto_B_1.jpg."
+                  "\r\n\r\nLe foto restano nella scheda: premere di nuovo Salva per salvarle, per "
+                  "esempio dopo aver liberato spazio sul disco."));
     EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("1"));
     EXPECT_EQ(archiveSize(), recordSize);
-    EXPECT_EQ(window->imgFoto->picture(), window->imgBianco->picture());
-    EXPECT_EQ(window->imgFoto02->picture(), window->imgBianco02->picture());
+    EXPECT_EQ(window->imgFoto->picture(), red);
+    EXPECT_EQ(window->imgFoto02->picture(), red);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Foto_A_1.jpg"))));
+
+    ui.messages.clear();
+    click(window->cmdSalva);
+    EXPECT_EQ(ui.onlyMessage(),
+              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+    for (const char* name : {"Foto_A_1.jpg", "Foto_B_1.jpg"}) {
+        const QImage stored(folder.file(QLatin1StringView(name)));
+        EXPECT_EQ(stored.size(), red.size()) << name;
+        EXPECT_GT(qRed(stored.pixel(185, 130)), 110) << name << ": the photo, not the placeholder";
+        EXPECT_LT(qGreen(stored.pixel(185, 130)), 80) << name;
+    }
 }
 
 TEST_F(WorkOrderTest, ArchiveFailuresShowTheAccessMessageOfEachCommandsKind) {
