@@ -5,6 +5,7 @@
 #include "cli/CliRun.h"
 #include "export/ExportDocument.h"
 #include "export/ExportTable.h"
+#include "export/ExportTableModel.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockedPath.h"
 #include "support/TempProgramFolder.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -266,21 +268,37 @@ TEST(Export, AnEmptyArchiveGivesTheMarkupAndTheHeaderRowOnly) {
     EXPECT_EQ(ExportDocument::build(table), expected);
 }
 
-TEST(Export, CellsTypedInTheGridGoToTheFileAndNeverToTheArchive) {
+TEST(Export, TheGridShowsEveryRecordAndItsEditsGoToTheFileNeverToTheArchive) {
     TempProgramFolder folder;
     namespace C = ClientField;
-    append(Layouts::clienti(), recordOf(Layouts::clienti(), {{C::Cognome, QStringLiteral("Rossi")},
-                                                             {C::ComuneRes, QStringLiteral("Parma")}}));
+    for (const char* name : {"Rossi", "Bianchi"})
+        append(Layouts::clienti(), recordOf(Layouts::clienti(), {{C::Cognome, QString::fromLatin1(name)},
+                                                                 {C::ComuneRes, QStringLiteral("Parma")}}));
     const QByteArray archiveBefore = folder.readFile(QStringLiteral("Clienti.pro"));
-    ExportTable table = loaded(ExportSheets::clienti());
+    ExportTableModel model(ExportSheets::clienti());
+    ArchiveFile archive(Layouts::clienti());
+    model.load(archive);
 
-    EXPECT_FALSE(table.setText(0, 0, u"9"));            // the record position
-    EXPECT_FALSE(table.setText(0, 1, u"Verdi"));        // marked read-only
-    EXPECT_FALSE(table.setText(1, 6, u"Modena"));       // no such row
-    EXPECT_TRUE(table.setText(0, 6, u"  Modena € ☺ ")); // trimmed; no ☺ in the code page
-    EXPECT_EQ(table.text(0, 6), QStringLiteral("Modena € ?"));
-    EXPECT_EQ(table.text(0, 1), QStringLiteral("Rossi"));
-    EXPECT_TRUE(ExportDocument::build(table).contains("<td style=\"text-align: left;\">Modena \x80 ?</td>"));
+    ASSERT_EQ(model.rowCount(), 2);
+    ASSERT_EQ(model.columnCount(), 26);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    EXPECT_EQ(model.headerData(25, Qt::Horizontal).toString(), QStringLiteral("Codice Destinatario"));
+    EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("2"));
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("Bianchi"));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto edit = [&model](int column, const QString& text) {
+        const QModelIndex index = model.index(0, column);
+        return model.flags(index).testFlag(Qt::ItemIsEditable) && model.setData(index, text);
+    };
+    EXPECT_FALSE(edit(0, QStringLiteral("9")));            // the record position
+    EXPECT_FALSE(edit(1, QStringLiteral("Verdi")));        // marked read-only
+    EXPECT_TRUE(edit(6, QStringLiteral("  Modena € ☺ "))); // trimmed; no ☺ in the code page
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.data(model.index(0, 6)).toString(), QStringLiteral("Modena € ?"));
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Rossi"));
+    EXPECT_TRUE(
+        ExportDocument::build(model.table()).contains("<td style=\"text-align: left;\">Modena \x80 ?</td>"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Clienti.pro")), archiveBefore);
 }
 
