@@ -70,19 +70,11 @@ constexpr ExportColumn vehicleColumns[] = {
 
 static_assert(std::size(clientColumns) == 25 && std::size(vehicleColumns) == 25);
 
-const ExportSheet clientSheet{&Layouts::clienti(),
-                              "Clienti.xls",
-                              "Riepilogo Clienti",
-                              " Esporta archivio clienti in Excel",
-                              "Esportazione archivio clienti in Excel",
-                              clientColumns};
+const ExportSheet clientSheet{&Layouts::clienti(), "Clienti.xls", "Riepilogo Clienti",
+                              " Esporta archivio clienti in Excel", clientColumns};
 
-const ExportSheet vehicleSheet{&Layouts::autoparco(),
-                               "Parco_Automezzi.xls",
-                               "Parco Automezzi",
-                               " Esportazione archivio veicoli in Excel",
-                               "Esportazione archivio veicoli in Excel",
-                               vehicleColumns};
+const ExportSheet vehicleSheet{&Layouts::autoparco(), "Parco_Automezzi.xls", "Parco Automezzi",
+                               " Esportazione archivio veicoli in Excel", vehicleColumns};
 
 } // namespace
 

@@ -22,8 +22,7 @@ struct ExportSheet {
     const Layout* layout;
     const char* fileName;  // in the program folder
     const char* worksheet; // the worksheet's name inside the file
-    const char* caption;   // the export window's caption
-    const char* helpTitle; // the topic of its help page
+    const char* caption;   // the export window's caption; its help page is in ui/HelpPages
     std::span<const ExportColumn> columns;
 
     // Column 0 of the grid, never exported.
