@@ -82,4 +82,19 @@ benchmark::internal::Benchmark* tune(benchmark::internal::Benchmark* b) {
         ->ReportAggregatesOnly(true);
 }
 
+MedianReporter::MedianReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+void MedianReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs)
+        if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+            m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double MedianReporter::median(const std::string& name) const {
+    const auto it = m_medians.find(name);
+    return it == m_medians.end() ? 0.0 : it->second;
+}
+
 } // namespace BenchSupport

@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <string>
+
 // What every benchmark program shares: where the large archives live, how they are made, how the
 // page cache is put into a known state, the plain-read floor and the repetition settings.
 namespace BenchSupport {
@@ -36,5 +39,18 @@ void readWholeFile(benchmark::State& state, const QString& path);
 
 // Milliseconds, wall time, five repetitions reported as aggregates.
 benchmark::internal::Benchmark* tune(benchmark::internal::Benchmark* b);
+
+// The console's report, keeping the median of every benchmark (by name) so that a program can print
+// the ratios that matter at the end.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter();
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // The median in milliseconds, or 0 when `name` did not run.
+    double median(const std::string& name) const;
+
+private:
+    std::map<std::string, double> m_medians;
+};
 
 } // namespace BenchSupport

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -178,20 +177,6 @@ void sqliteQuery(benchmark::State& state, Dataset* d, SqliteMirror::Match match)
     state.counters["matches"] = static_cast<double>(found.size());
 }
 
-// Keeps the median of every benchmark so the ratios that matter can be printed at the end.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median" || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -229,8 +214,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                            : benchmark::ConsoleReporter::OO_Tabular);
+    MedianReporter reporter;
     const Cache caches[] = {Cache::Readahead, Cache::Pages};
     for (const Cache cache : caches) {
         for (auto& d : datasets) {
@@ -259,10 +243,7 @@ int main(int argc, char** argv) {
     for (const Cache cache : caches) {
         for (auto& d : datasets) {
             const std::string n = std::string(nameOf(cache)) + '/' + d->name();
-            auto median = [&](const char* what) {
-                const auto it = reporter.medians.find(n + "/" + what);
-                return it == reporter.medians.end() ? 0.0 : it->second;
-            };
+            auto median = [&](const char* what) { return reporter.median(n + "/" + what); };
             const double scan = median("b_scan_filter");
             const double read = median("a_read_1MiB_blocks");
             const double instr = median("c_sqlite_instr");

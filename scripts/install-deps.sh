@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Torvale need.
+# Installs the Debian 12 packages that building, testing and running Torvale need, and the extra
+# packages named as arguments (the benchmarks name theirs).
 # Only missing packages are installed, so a second run costs a few dpkg queries.
 set -euo pipefail
 
@@ -14,6 +15,7 @@ packages=(
   python3 libreoffice-calc-nogui python3-icalendar
   clang-format
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

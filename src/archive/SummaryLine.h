@@ -28,6 +28,7 @@ public:
     SummaryLine(const Layout& layout, std::initializer_list<Column> columns);
 
     const Layout& layout() const { return *m_layout; }
+    const std::vector<Column>& columns() const { return m_columns; }
 
     // The line of a record (layout().recordSize bytes). Reads only the fields of the columns.
     QString build(const char* record) const;

@@ -16,56 +16,64 @@ constexpr std::array<unsigned char, 256> sortBytes = [] {
     return table;
 }();
 
-// Sorts rows eight bytes at a time: each pass orders the rows by eight bytes read as one number from
-// the same depth of every line, then sorts each group that ties there by its next eight bytes. Lines
-// of one list share long beginnings (the same vehicle type padded to its width, the same surname),
-// which a comparison sort would compare again and again, reading far-apart lines each time.
+// Sorts rows sixteen bytes at a time: each pass orders the rows by sixteen bytes read as two numbers
+// from the same depth of every line, then sorts each group that ties there by its next sixteen bytes.
+// Lines of one list share long beginnings (the same vehicle type padded to its width, the same
+// surname), which a comparison sort would compare again and again, reading far-apart lines each time;
+// here each pass reads each line once.
 class Sorter {
 public:
+    static constexpr qsizetype step = 16;
+
     struct Entry {
-        quint64 key; // eight bytes of the line from the depth being sorted, big-endian, 0 past its end
+        // The line's bytes from the depth being sorted, big-endian, 0 past its end.
+        quint64 high;
+        quint64 low;
+        qsizetype begin;
+        qsizetype length;
         qsizetype row;
     };
 
-    Sorter(const QByteArray& bytes, const std::vector<qsizetype>& ends)
-        : m_bytes(reinterpret_cast<const unsigned char*>(bytes.constData()))
-        , m_ends(ends) {}
-
-    qsizetype begin(qsizetype row) const { return row == 0 ? 0 : m_ends[static_cast<std::size_t>(row) - 1]; }
-    qsizetype length(qsizetype row) const { return m_ends[static_cast<std::size_t>(row)] - begin(row); }
+    explicit Sorter(const QByteArray& bytes)
+        : m_bytes(reinterpret_cast<const unsigned char*>(bytes.constData())) {}
 
     void sort(Entry* first, Entry* last, qsizetype depth) const {
         if (last - first < 2)
             return;
         if (last - first <= 16) {
-            std::sort(first, last, [&](const Entry& a, const Entry& b) { return less(a.row, b.row, depth); });
+            std::sort(first, last, [&](const Entry& a, const Entry& b) { return less(a, b, depth); });
             return;
         }
-        for (Entry* e = first; e != last; ++e)
-            e->key = keyAt(e->row, depth);
-        std::sort(first, last, [](const Entry& a, const Entry& b) {
-            return a.key < b.key || (a.key == b.key && a.row < b.row);
-        });
+        for (Entry* e = first; e != last; ++e) {
+            e->high = word(*e, depth);
+            e->low = word(*e, depth + 8);
+        }
+        // The padding of a column often ties every line of a group: nothing to sort then.
+        const auto byKey = [](const Entry& a, const Entry& b) {
+            return a.high != b.high ? a.high < b.high : a.low != b.low ? a.low < b.low : a.row < b.row;
+        };
+        if (!std::is_sorted(first, last, byKey))
+            std::sort(first, last, byKey);
         for (Entry* group = first; group != last;) {
             Entry* end = group + 1;
-            while (end != last && end->key == group->key)
+            while (end != last && end->high == group->high && end->low == group->low)
                 ++end;
-            // Lines that end within these eight bytes are the beginning of every longer line of the
-            // group: they come first, shortest first; the others go on to their next eight bytes.
+            // Lines that end within these bytes are the beginning of every longer line of the group:
+            // they come first, shortest first; the others go on to their next bytes.
             Entry* longer =
-                std::stable_partition(group, end, [&](const Entry& e) { return length(e.row) <= depth + 8; });
-            std::sort(group, longer, [&](const Entry& a, const Entry& b) {
-                return length(a.row) < length(b.row) || (length(a.row) == length(b.row) && a.row < b.row);
+                std::stable_partition(group, end, [&](const Entry& e) { return e.length <= depth + step; });
+            std::sort(group, longer, [](const Entry& a, const Entry& b) {
+                return a.length != b.length ? a.length < b.length : a.row < b.row;
             });
-            sort(longer, end, depth + 8);
+            sort(longer, end, depth + step);
             group = end;
         }
     }
 
 private:
-    quint64 keyAt(qsizetype row, qsizetype depth) const {
-        const unsigned char* p = m_bytes + begin(row) + depth;
-        const qsizetype n = std::clamp<qsizetype>(length(row) - depth, 0, 8);
+    quint64 word(const Entry& e, qsizetype depth) const {
+        const unsigned char* p = m_bytes + e.begin + depth;
+        const qsizetype n = std::clamp<qsizetype>(e.length - depth, 0, 8);
         quint64 key = 0;
         for (qsizetype i = 0; i < 8; ++i)
             key = (key << 8) | (i < n ? sortBytes[p[i]] : 0u);
@@ -73,19 +81,16 @@ private:
     }
 
     // The whole order, from `depth` on (every line compared is at least that long).
-    bool less(qsizetype a, qsizetype b, qsizetype depth) const {
-        const unsigned char* pa = m_bytes + begin(a) + depth;
-        const unsigned char* pb = m_bytes + begin(b) + depth;
-        const qsizetype la = length(a) - depth;
-        const qsizetype lb = length(b) - depth;
-        for (qsizetype i = 0, n = std::min(la, lb); i < n; ++i)
+    bool less(const Entry& a, const Entry& b, qsizetype depth) const {
+        const unsigned char* pa = m_bytes + a.begin + depth;
+        const unsigned char* pb = m_bytes + b.begin + depth;
+        for (qsizetype i = 0, n = std::min(a.length, b.length) - depth; i < n; ++i)
             if (sortBytes[pa[i]] != sortBytes[pb[i]])
                 return sortBytes[pa[i]] < sortBytes[pb[i]];
-        return la != lb ? la < lb : a < b;
+        return a.length != b.length ? a.length < b.length : a.row < b.row;
     }
 
     const unsigned char* m_bytes;
-    const std::vector<qsizetype>& m_ends;
 };
 
 } // namespace
@@ -141,23 +146,21 @@ void SummaryLines::clear() {
 }
 
 void SummaryLines::sort() {
-    const Sorter sorter(m_bytes, m_ends);
+    const Sorter sorter(m_bytes);
     std::vector<Sorter::Entry> order(m_ends.size());
-    for (std::size_t row = 0; row < order.size(); ++row)
-        order[row].row = static_cast<qsizetype>(row);
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const qsizetype begin = row == 0 ? 0 : m_ends[row - 1];
+        order[row] = {0, 0, begin, m_ends[row] - begin, static_cast<qsizetype>(row)};
+    }
     sorter.sort(order.data(), order.data() + order.size(), 0);
 
     QByteArray bytes(m_bytes.size(), Qt::Uninitialized);
-    std::vector<qsizetype> ends;
-    ends.reserve(order.size());
     qsizetype at = 0;
-    for (const Sorter::Entry& e : order) {
-        const qsizetype length = sorter.length(e.row);
-        std::memcpy(bytes.data() + at, m_bytes.constData() + sorter.begin(e.row),
-                    static_cast<std::size_t>(length));
-        at += length;
-        ends.push_back(at);
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const Sorter::Entry& e = order[row];
+        std::memcpy(bytes.data() + at, m_bytes.constData() + e.begin, static_cast<std::size_t>(e.length));
+        at += e.length;
+        m_ends[row] = at;
     }
     m_bytes = std::move(bytes);
-    m_ends = std::move(ends);
 }
