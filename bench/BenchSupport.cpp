@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -72,6 +73,15 @@ void readWholeFile(benchmark::State& state, const QString& path) {
         benchmark::DoNotOptimize(block.data());
     }
     state.SetBytesProcessed(state.iterations() * total);
+}
+
+std::optional<qsizetype> linesPrinted(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput().count('\n');
 }
 
 benchmark::internal::Benchmark* tune(benchmark::internal::Benchmark* b) {

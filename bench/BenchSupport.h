@@ -3,10 +3,12 @@
 #include "archive/Layout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 // What every benchmark program shares: where the large archives live, how they are made, how the
@@ -36,6 +38,9 @@ void warm(const QString& path, Cache cache);
 
 // The floor for anything that reads the whole file: 1 MiB read calls, nothing looked at.
 void readWholeFile(benchmark::State& state, const QString& path);
+
+// Runs `program` with `args` and counts the lines it prints; nothing when it cannot run or fails.
+std::optional<qsizetype> linesPrinted(const QString& program, const QStringList& args);
 
 // Milliseconds, wall time, five repetitions reported as aggregates.
 benchmark::internal::Benchmark* tune(benchmark::internal::Benchmark* b);

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -96,13 +95,13 @@ void e_sqlite3_cli(benchmark::State& state) {
     const QString sql = dueDatesSql();
     qsizetype lines = 0;
     for (auto _ : state) {
-        QProcess sqlite3;
-        sqlite3.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), vehicleDatabase, sql});
-        if (!sqlite3.waitForFinished(60000) || sqlite3.exitCode() != 0) {
+        const auto printed =
+            linesPrinted(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), vehicleDatabase, sql});
+        if (!printed) {
             state.SkipWithError("sqlite3 failed");
             return;
         }
-        lines = sqlite3.readAllStandardOutput().count('\n');
+        lines = *printed;
     }
     ArchiveFile archive(Layouts::autoparco(), folder, ArchiveFile::Access::ReadOnly);
     if (lines != static_cast<qsizetype>(DueDates::collect(archive, today).due.size()))

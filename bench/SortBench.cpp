@@ -13,7 +13,6 @@
 #include "archive/SummaryScan.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -120,17 +119,6 @@ int runQuietly(const QString& program, const QStringList& args) {
     return status;
 }
 
-// The lines `program` prints, counted once to check that it answers the same question.
-qsizetype printedLines(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(-1);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw StorageError(program.toStdString() +
-                           " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput().count('\n');
-}
-
 void a_read_1MiB_blocks(benchmark::State& state, const List* l) {
     readWholeFile(state, ArchiveFile::pathOf(*l->layout, l->folder));
 }
@@ -218,8 +206,10 @@ int main(int argc, char** argv) {
             warm(l->database, Cache::Readahead);
             for (const bool all : {false, true}) {
                 const qsizetype ours = l->lines(all).size();
-                const qsizetype theirs = printedLines(QStringLiteral("sqlite3"), l->sqliteArgs(all));
-                const qsizetype cli = printedLines(QStringLiteral(TORVALE_CLI), l->cliArgs(all)) - 1;
+                const qsizetype theirs =
+                    linesPrinted(QStringLiteral("sqlite3"), l->sqliteArgs(all)).value_or(-1);
+                const qsizetype cli =
+                    linesPrinted(QStringLiteral(TORVALE_CLI), l->cliArgs(all)).value_or(0) - 1;
                 std::fprintf(stderr, "%s, %s: %lld lines, sqlite3 %lld, torvale-cli %lld\n  %s\n", layout.key,
                              all ? "all" : "filtered", static_cast<long long>(ours),
                              static_cast<long long>(theirs), static_cast<long long>(cli),

@@ -9,8 +9,7 @@ build="$root/build/bench"
 data="${TORVALE_BENCH_DATA:-$root/bench-data}"
 export TORVALE_BENCH_DATA="$data"
 
-# The sqlite3 program is torvale-sortbench's contender.
-"$root/scripts/install-deps.sh" sqlite3
+"$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVALE_BENCH=ON -DTORVALE_TESTS=OFF
 cmake --build "$build" --target torvale-genarchive torvale-bench torvale-sortbench --parallel 2
 

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Torvale need, and the extra
-# packages named as arguments (the benchmarks name theirs).
+# Installs the Debian 12 packages that building, testing and running Torvale need.
 # Only missing packages are installed, so a second run costs a few dpkg queries.
 set -euo pipefail
 
@@ -15,7 +14,6 @@ packages=(
   python3 libreoffice-calc-nogui python3-icalendar
   clang-format
 )
-packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
