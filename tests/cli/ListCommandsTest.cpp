@@ -110,6 +110,22 @@ TEST(CliLists, SearchPrintsTheSortedLinesThenTheCountOfEachArchive) {
               QStringLiteral("Il presente riepilogo contiene 0 schede\n"));
 }
 
+TEST(CliLists, SearchReadsOnlyTheFieldsTextsOfAByteExactArchive) {
+    // Leftovers after every field's text, blanks stored around the notes.
+    TempProgramFolder folder;
+    QFile fixture(QStringLiteral(TORVALE_TEST_DATA "/autoparco.pro"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    folder.writeFile(QStringLiteral("Parco_Automezzi.pro"), fixture.readAll());
+    const CliResult r = runCli({QStringLiteral("search"), folder.path(), QStringLiteral("autoparco"),
+                                QStringLiteral("--Autista=ROSS"), QStringLiteral("--Note=cliente storico")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(
+        r.out,
+        QStringLiteral("Autovettura           Fiat Panda 1.2                  Targa: AB123CD       Titolare: "
+                       "Niccol\u00F2 Rossi                   Anno: 2019        Km: 85.000\n"
+                       "Il presente riepilogo contiene 1 schede\n"));
+}
+
 TEST(CliLists, CallBackPrintsTheFlaggedClientsSorted) {
     TempProgramFolder folder;
     writeClientArchive();
