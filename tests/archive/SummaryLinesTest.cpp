@@ -49,7 +49,7 @@ TEST(SummaryLinesSort, AgreesWithTheDefinitionOnLinesWithLongSharedBeginnings) {
     // Lines like a list's: long shared beginnings, padded columns, lines that are the beginning of
     // others, zero bytes and bytes above 0x7F, many equal lines in different cases.
     std::mt19937 random(1252);
-    const QByteArray alphabet("aAbB _\0\xE0\x80zZ", 12);
+    const QByteArray alphabet("aAbB _\0\xE0\x80zZ", 11);
     const std::vector<QByteArray> stems = {"", "Autovettura         ", "Autovettura         Fiat Panda",
                                            "ROSSI MARIO                   ", "Rossi Mario"};
     std::vector<QByteArray> lines;
