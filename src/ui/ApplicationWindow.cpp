@@ -1,5 +1,6 @@
 #include "ui/ApplicationWindow.h"
 
+#include "ui/HouseStyle.h"
 #include "ui/Launcher.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,8 @@ void ApplicationWindow::closeEvent(QCloseEvent* event) {
 QLabel* ApplicationWindow::setTitleBanner(const QString& caption) {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("panSfondo"));
-    central->setStyleSheet(QStringLiteral("QWidget#panSfondo { background: #E9EEF4; }"));
+    central->setStyleSheet(
+        HouseStyle::sheet(QStringLiteral("QWidget#panSfondo { background: @windowBackground; }")));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* banner = new QLabel(caption, central);

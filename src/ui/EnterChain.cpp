@@ -44,7 +44,7 @@ void link(const QList<QWidget*>& chain, End end) {
             next = chain.front();
         if (next)
             onEnter(chain[i], [next] { next->setFocus(Qt::TabFocusReason); });
-        else
+        else if (end == End::Stop)
             onEnter(chain[i], [] {});
     }
 }

@@ -9,10 +9,11 @@ class QWidget;
 // what the widget would do by itself.
 namespace EnterChain {
 
-enum class End { Stop, Wrap };
+// At the chain's last field Enter stays there (Stop), goes back to the first (Wrap), or does what the
+// widget does by itself (Leave: a memo's new line).
+enum class End { Stop, Wrap, Leave };
 
-// Enter in chain[i] focuses chain[i + 1]; in the last field it goes back to the first (Wrap) or
-// stays (Stop).
+// Enter in chain[i] focuses chain[i + 1]; in the last field as `end` says.
 void link(const QList<QWidget*>& chain, End end = End::Stop);
 
 // Enter in `widget` runs `action` and is swallowed.

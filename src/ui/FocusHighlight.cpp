@@ -1,5 +1,7 @@
 #include "ui/FocusHighlight.h"
 
+#include "ui/HouseStyle.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -28,18 +30,10 @@ private:
 
 namespace FocusHighlight {
 
-void apply(QWidget* root) {
-    const QString rule =
-        QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
-                       "QAbstractSpinBox:focus { background-color: %1; }")
-            .arg(fieldYellow.name());
-    root->setStyleSheet(QString(root->styleSheet() + QLatin1Char('\n') + rule));
-}
-
 void bindFrame(QWidget* edit, QWidget* frame) {
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, yellow);
+    palette.setColor(QPalette::Window, HouseStyle::focusYellow);
     frame->setPalette(palette);
     frame->lower();
     frame->setVisible(edit->hasFocus());

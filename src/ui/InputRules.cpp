@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <functional>
 
 namespace {
 
@@ -35,6 +37,7 @@ public:
     bool upper = false;
     bool digitsOnly = false;
     QString refused;
+    QString accepted; // empty: every character not refused
     int limit = 0;
 
 protected:
@@ -71,7 +74,7 @@ private:
         if (!typesCharacter(text))
             return false;
         for (const QChar c : text)
-            if (refused.contains(c))
+            if (refused.contains(c) || (!accepted.isEmpty() && !accepted.contains(c)))
                 return true;
         if (limit > 0 && m_edit->text().size() - m_edit->selectedText().size() + text.size() > limit)
             return true;
@@ -107,6 +110,76 @@ private:
     qsizetype m_length;
 };
 
+// Date boxes are never typed into: Backspace and Delete empty them, Enter goes on along the chain,
+// any key that would type a character opens the date picker instead.
+class DateKeys : public QObject {
+public:
+    DateKeys(QLineEdit* edit, std::function<void()> pick)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_pick(std::move(pick)) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            m_edit->clear();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return false;
+        default:
+            break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127)
+            return false;
+        m_pick();
+        return true;
+    }
+
+private:
+    QLineEdit* m_edit;
+    std::function<void()> m_pick;
+};
+
+// A memo's length counted as stored, where a line break takes two characters (CR LF).
+class MemoLimit : public QObject {
+public:
+    MemoLimit(QPlainTextEdit* memo, int storedChars)
+        : QObject(memo)
+        , m_memo(memo)
+        , m_limit(storedChars) {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool types =
+                !key->text().isEmpty() && (key->text()[0].unicode() >= 32 || key->key() == Qt::Key_Return ||
+                                           key->key() == Qt::Key_Enter);
+            if (types && !m_memo->textCursor().hasSelection()) {
+                const QString text = m_memo->toPlainText();
+                if (text.size() + text.count(QLatin1Char('\n')) >= m_limit)
+                    return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPlainTextEdit* m_memo;
+    int m_limit;
+};
+
 } // namespace
 
 namespace InputRules {
@@ -129,6 +202,26 @@ void refuse(QLineEdit* edit, const QString& characters) {
 
 void limitTyping(QLineEdit* edit, int maxChars) {
     Rules::of(edit)->limit = std::max(0, maxChars);
+}
+
+void acceptOnly(QLineEdit* edit, const QString& characters) {
+    Rules::of(edit)->accepted = characters;
+}
+
+void amount(QLineEdit* edit) {
+    acceptOnly(edit, QStringLiteral("0123456789,"));
+}
+
+void dateBox(QLineEdit* edit, std::function<void()> pick) {
+    edit->setReadOnly(true);
+    edit->setCursor(Qt::PointingHandCursor);
+    edit->setToolTip(
+        QStringLiteral("Premere un tasto per scegliere la data dal calendario; Canc per cancellarla."));
+    new DateKeys(edit, std::move(pick));
+}
+
+void memoLimit(QPlainTextEdit* memo, int storedChars) {
+    new MemoLimit(memo, storedChars);
 }
 
 int typingLimit(const QLineEdit* edit) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 // Typing rules shared by the edit boxes. Key rules act on key presses, before the text changes;
 // text rules rewrite the text after each change the user makes. Neither touches a text the program
@@ -24,6 +26,22 @@ void digitsOnly(QLineEdit* edit);
 
 // A typed character that is one of `characters` is swallowed. Pasted text is not filtered.
 void refuse(QLineEdit* edit, const QString& characters);
+
+// Only `characters` can be typed; every other typed character is swallowed. Pasted text is not
+// filtered.
+void acceptOnly(QLineEdit* edit, const QString& characters);
+
+// An amount box: the digits and the decimal comma.
+void amount(QLineEdit* edit);
+
+// A date box is never typed into: it is read-only with a pointing hand; Backspace and Delete empty
+// it, Enter passes on (to the Enter chain), and any key that would type a character runs `pick` (the
+// date picker) instead.
+void dateBox(QLineEdit* edit, std::function<void()> pick);
+
+// Typing stops once the memo holds `storedChars` characters as stored, where a line break takes two
+// (CR LF). Replacing a selection is always allowed.
+void memoLimit(QPlainTextEdit* memo, int storedChars);
 
 // The user cannot make the text longer than `maxChars` (a paste is cut to fit), but a longer text
 // that the program puts in the box stays whole, so that a check can still tell the user it is too

@@ -19,11 +19,11 @@
 #include "platform/ProgramFolder.h"
 #include "print/TfrmAnteprimaScheda.h"
 #include "print/TfrmStampaScheda.h"
-#include "ui/ArchiveGuard.h"
 #include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/HelpPages.h"
+#include "ui/HouseStyle.h"
 #include "ui/InputRules.h"
 #include "ui/PictureFrame.h"
 #include "ui/RecordBinder.h"
@@ -36,15 +36,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -58,107 +55,7 @@ const QString settingsFile = QLatin1StringView(SettingsFiles::letterhead);
 const QString settingsSection = QStringLiteral("Schede Interventi");
 const QString letterheadKey = QStringLiteral("Intestazione Azienda");
 
-const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
 constexpr int memoLimit = 5000;
-
-// A whole number written in a label or a settings file; anything else fails the command.
-qint64 wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 value = TextRules::trim(text).toLongLong(&ok);
-    if (!ok)
-        throw StorageError("not a whole number");
-    return value;
-}
-
-// Date boxes are never typed into: Backspace and Delete empty them, Enter goes on along the chain,
-// any key that would type a character opens the date picker instead.
-class DateKeys : public QObject {
-public:
-    DateKeys(QLineEdit* edit, QString tag)
-        : QObject(edit)
-        , m_edit(edit)
-        , m_tag(std::move(tag)) {
-        edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-            m_edit->clear();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return false;
-        default:
-            break;
-        }
-        const QString text = key->text();
-        if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127)
-            return false;
-        TfrmCalendario::pick(m_edit->window(), m_tag);
-        return true;
-    }
-
-private:
-    QLineEdit* m_edit;
-    QString m_tag;
-};
-
-// The amount box takes the digits and the comma; any other typed character is dropped.
-class AmountKeys : public QObject {
-public:
-    explicit AmountKeys(QLineEdit* edit)
-        : QObject(edit) {
-        edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127) {
-                for (const QChar c : text)
-                    if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char(','))
-                        return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// The memo holds at most 5000 characters as stored, where a line break takes two (CR LF).
-class MemoLimit : public QObject {
-public:
-    explicit MemoLimit(QPlainTextEdit* memo)
-        : QObject(memo)
-        , m_memo(memo) {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool types =
-                !key->text().isEmpty() && (key->text()[0].unicode() >= 32 || key->key() == Qt::Key_Return ||
-                                           key->key() == Qt::Key_Enter);
-            if (types && !m_memo->textCursor().hasSelection()) {
-                const QString text = m_memo->toPlainText();
-                if (text.size() + text.count(QLatin1Char('\n')) >= memoLimit)
-                    return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPlainTextEdit* m_memo;
-};
 
 // A letter badge that marks a photo frame.
 QPixmap letterBadge(QChar letter) {
@@ -167,7 +64,7 @@ QPixmap letterBadge(QChar letter) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1E, 0x4F, 0x8A));
+    p.setBrush(HouseStyle::titleBlue);
     p.drawEllipse(QRectF(1, 1, 20, 20));
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -183,13 +80,6 @@ QLineEdit* newEdit(QWidget* parent, const char* name, int maxChars) {
     edit->setObjectName(QLatin1StringView(name));
     InputRules::limitTyping(edit, maxChars);
     return edit;
-}
-
-QLabel* newHidden(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1StringView(name));
-    label->hide();
-    return label;
 }
 
 // The grey arrows and the clip of the icon theme look disabled on a toolbar: give them a blue tint.
@@ -243,9 +133,8 @@ QString roundedDecimalText(const QString& integerDigits, const QString& fraction
 } // namespace
 
 TfrmInterventi::TfrmInterventi(QWidget* parent)
-    : ApplicationWindow(parent, QStringLiteral("frmInterventi"),
-                        QStringLiteral(" Torvale - Schede Interventi"))
-    , m_buffer(Layouts::interventi()) {
+    : RecordWindow(parent, QStringLiteral("frmInterventi"), QStringLiteral(" Torvale - Schede Interventi"),
+                   Layouts::interventi()) {
     resize(1016, 713);
     buildControls();
     buildLayout();
@@ -293,36 +182,13 @@ void TfrmInterventi::buildControls() {
     txtNote = newEdit(central, "txtNote", 1000);
     txtTotale = newEdit(central, "txtTotale", 15);
     txtTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLineEdit* date : {txtData, txtDataInizio, txtDataFine}) {
-        date->setReadOnly(true);
+    for (QLineEdit* date : {txtData, txtDataInizio, txtDataFine})
         date->setAlignment(Qt::AlignCenter);
-        date->setCursor(Qt::PointingHandCursor);
-        date->setToolTip(
-            QStringLiteral("Premere un tasto per scegliere la data dal calendario; Canc per cancellarla."));
-    }
 
-    lblPosizione = new QLabel(central);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setToolTip(QStringLiteral("Posizione in archivio della scheda visualizzata"));
-    lblFile01 = newHidden(central, "lblFile01");
-    lblFile02 = newHidden(central, "lblFile02");
-    lblFile03 = newHidden(central, "lblFile03");
-    lblDesc01 = newHidden(central, "lblDesc01");
-    lblDesc02 = newHidden(central, "lblDesc02");
-    lblDesc03 = newHidden(central, "lblDesc03");
-    lblInizio = newHidden(central, "lblInizio");
-
-    // Takes the focus at the start of Salva, so that the field being typed is left first. It is
-    // visible (a hidden widget cannot hold the focus) but has no size and no place in the tab order.
-    btnFocus = new QPushButton(central);
-    btnFocus->setObjectName(QStringLiteral("btnFocus"));
-    btnFocus->setFixedSize(0, 0);
-    btnFocus->setFocusPolicy(Qt::NoFocus);
-    btnFocus->setFlat(true);
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
+    lblInizio = new QLabel(central);
+    lblInizio->setObjectName(QStringLiteral("lblInizio"));
+    lblInizio->hide();
 
     cmdNuovo = newCommand(central, "cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("document-new"),
                           QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda."));
@@ -587,33 +453,13 @@ void TfrmInterventi::buildLayout() {
     page->addWidget(commands);
     page->addLayout(body, 1);
 
-    statusBar()->addWidget(panInfo, 1);
-    statusBar()->setSizeGripEnabled(false);
-
-    central->setStyleSheet(QStringLiteral(
-        "#panSfondo { background: #E9EEF4; }"
-        "#panComandi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #DCE6F1);"
-        "  border-bottom: 1px solid #A9BCD0; }"
-        "#panComandi QToolButton { color: #1B2A49; padding: 2px 3px; border: 1px solid transparent; "
-        "border-radius: 4px; }"
-        "#panComandi QToolButton:hover { background: #FFFFFF; border: 1px solid #8FB0D6; }"
-        "#panComandi QToolButton:pressed { background: #CFE0F3; }"
-        "#sepComandi { color: #B7C6D6; }"
-        "#lblPosizione { background: white; border: 1px solid #87CEEB; border-radius: 3px; color: #1E4F8A;"
-        "  margin: 0 4px; }"
-        "#lblTitoloFoto { color: #1E4F8A; font-weight: bold; }"
-        "QGroupBox { background: #F7F9FC; border: 1px solid #B8C7D6; border-radius: 5px; margin-top: 9px;"
-        "  font-weight: bold; color: #1E4F8A; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
-        "QGroupBox QLabel { color: #2B3A4A; }"
-        "QLineEdit { background: #F0F8FF; border: 1px solid #87CEEB; border-radius: 2px; padding: 1px 4px;"
-        "  color: #10243E; }"
-        "QLineEdit:focus { background: #FFFF00; }"
-        "QPlainTextEdit { background: #F0F8FF; border: 1px solid #87CEEB; color: #10243E; }"
-        "#effInterventi { background: #FFFF00; border: none; }"
-        "#panTotale { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E3ECF6);"
-        "  border: 1px solid #B8C7D6; border-radius: 5px; }"
-        "#lblTotale { color: #1E4F8A; }"));
+    central->setStyleSheet(
+        HouseStyle::sheet(QStringLiteral("#lblTitoloFoto { color: @titleBlue; font-weight: bold; }"
+                                         "#effInterventi { background: @focusYellow; border: none; }"
+                                         "#panTotale { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                         "stop:0 #FFFFFF, stop:1 @panelShade);"
+                                         "  border: 1px solid @panelFrame; border-radius: 5px; }"
+                                         "#lblTotale { color: @titleBlue; }")));
 
     // Tab order: the fields in the order of the record, the check box between labour and notes.
     const QList<QWidget*> order = {txtNumScheda,      txtData,     txtTecnico,    txtAzienda,    txtPratica,
@@ -627,35 +473,50 @@ void TfrmInterventi::buildLayout() {
 
 void TfrmInterventi::wireBehaviour() {
     // Enter moves along the fixed chain; in the memo it starts a new line.
-    const QList<QWidget*> chain = {txtNumScheda,      txtData,     txtTecnico,    txtAzienda, txtPratica,
-                                   txtCliente,        txtRecapito, txtVeicolo,    txtTarga,   txtMarca,
-                                   txtChilometraggio, txtDanni,    txtDataInizio, txtStato,   txtDataFine,
-                                   txtVernice,        txtRicambi,  txtInterventi};
-    const QList<QWidget*> tail = {txtManodopera, txtNote, txtTotale, txtNumScheda};
-    for (const QList<QWidget*>& links : {chain, tail}) {
-        for (qsizetype i = 0; i + 1 < links.size(); ++i)
-            EnterChain::onEnter(links[i], [next = links[i + 1]] { next->setFocus(Qt::TabFocusReason); });
-    }
+    EnterChain::link({txtNumScheda, txtData, txtTecnico, txtAzienda, txtPratica, txtCliente, txtRecapito,
+                      txtVeicolo, txtTarga, txtMarca, txtChilometraggio, txtDanni, txtDataInizio, txtStato,
+                      txtDataFine, txtVernice, txtRicambi, txtInterventi},
+                     EnterChain::End::Leave);
+    EnterChain::link({txtManodopera, txtNote, txtTotale, txtNumScheda}, EnterChain::End::Leave);
 
-    new DateKeys(txtData, QStringLiteral("interventi_data"));
-    new DateKeys(txtDataInizio, QStringLiteral("interventi_datainizio"));
-    new DateKeys(txtDataFine, QStringLiteral("interventi_datafine"));
+    const std::pair<QLineEdit*, const char*> dates[] = {{txtData, "interventi_data"},
+                                                        {txtDataInizio, "interventi_datainizio"},
+                                                        {txtDataFine, "interventi_datafine"}};
+    for (const auto& [date, tag] : dates)
+        InputRules::dateBox(date, [this, tag = QLatin1StringView(tag)] { TfrmCalendario::pick(this, tag); });
 
     InputRules::trimWhileTyping(txtTarga);
     InputRules::upperWhileTyping(txtTarga);
 
-    new AmountKeys(txtTotale);
+    setCommands({.required = {{txtNumScheda, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                            "assegnarle un numero.")},
+                              {txtData, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                       "indicare la data di emissione.")},
+                              {txtAzienda, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                          "indicare l'intestazione dell'azienda di "
+                                                          "carrozzeria.")},
+                              {txtCliente, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                          "indicare il nome del cliente.")},
+                              {txtRecapito, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                           "indicare il recapito telefonico del cliente.")},
+                              {txtTarga, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                        "indicare il numero di targa del veicolo.")},
+                              {txtMarca, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                        "indicare marca e modello del veicolo.")}},
+                 .saveFailure = MessageKind::Plain});
+
+    InputRules::amount(txtTotale);
     txtTotale->installEventFilter(this);
-    new MemoLimit(txtInterventi);
+    InputRules::memoLimit(txtInterventi, memoLimit);
     FocusHighlight::bindFrame(txtInterventi, effInterventi);
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmInterventi::cmdNuovoClick);
-    connect(cmdSalva, &QToolButton::clicked, this, &TfrmInterventi::cmdSalvaClick);
-    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmInterventi::cmdDuplicaClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmInterventi::cmdPrimoClick);
-    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmInterventi::cmdIndietroClick);
-    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmInterventi::cmdAvantiClick);
-    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmInterventi::cmdUltimoClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &RecordWindow::cmdSalvaClick);
+    connect(cmdDuplica, &QToolButton::clicked, this, &RecordWindow::cmdDuplicaClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &RecordWindow::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &RecordWindow::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &RecordWindow::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &RecordWindow::cmdUltimoClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmInterventi::cmdNumerazioneClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmInterventi::cmdGuidaClick);
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmInterventi::cmdTrovaClick);
@@ -664,15 +525,6 @@ void TfrmInterventi::wireBehaviour() {
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmInterventi::cmdAnteprimaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmInterventi::cmdEsciClick);
     connect(btnLogo, &QToolButton::clicked, this, &TfrmInterventi::btnLogoClick);
-}
-
-bool TfrmInterventi::event(QEvent* e) {
-    // Hovering a command writes its description in the status line; leaving it empties the line.
-    if (e->type() == QEvent::StatusTip) {
-        panInfo->setText(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QMainWindow::event(e);
 }
 
 bool TfrmInterventi::eventFilter(QObject* watched, QEvent* e) {
@@ -711,11 +563,6 @@ void TfrmInterventi::storeLetterhead() {
         // The letterhead only spares typing at the next opening; a read-only folder must not keep the
         // user from leaving the window.
     }
-}
-
-void TfrmInterventi::clearAttachments() {
-    for (QLabel* label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        label->clear();
 }
 
 void TfrmInterventi::clearSheet() {
@@ -772,7 +619,7 @@ void TfrmInterventi::txtTotaleExit() {
 }
 
 void TfrmInterventi::cmdNuovoClick() {
-    ArchiveGuard::run(this, MessageKind::Error, [&] {
+    guarded(MessageKind::Error, [&] {
         lblInizio->setText(TfrmNumerazione::readStart());
         if (TextRules::trim(lblInizio->text()).isEmpty())
             lblInizio->setText(QStringLiteral("1"));
@@ -792,149 +639,23 @@ void TfrmInterventi::cmdNuovoClick() {
     });
 }
 
-void TfrmInterventi::cmdSalvaClick() {
-    // Leaving the field being typed runs its leave handling first, so the amount is saved as the
-    // user sees it once the field is left.
-    QWidget* typing = focusWidget();
-    btnFocus->setFocus();
+void TfrmInterventi::fieldLeft(QWidget* typing) {
+    // The amount is saved as the user sees it once the field is left.
     if (typing == txtTotale)
         txtTotaleExit();
-
-    const std::pair<QLineEdit*, QString> required[] = {
-        {txtNumScheda,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario assegnarle un numero.")},
-        {txtData,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di emissione.")},
-        {txtAzienda, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'intestazione "
-                                    "dell'azienda di carrozzeria.")},
-        {txtCliente,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
-        {txtRecapito, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il recapito "
-                                     "telefonico del cliente.")},
-        {txtTarga,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di targa "
-                        "del veicolo.")},
-        {txtMarca,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare marca e modello del "
-                        "veicolo.")},
-    };
-    for (const auto& [field, warning] : required) {
-        if (TextRules::trim(field->text()).isEmpty()) {
-            Messages::show(this, MessageKind::Warning, warning);
-            field->setFocus();
-            return;
-        }
-    }
-
-    bool appended = false;
-    const bool saved = ArchiveGuard::run(this, MessageKind::Plain, [&] {
-        const QString label = TextRules::trim(lblPosizione->text());
-        const qint64 position = label.isEmpty() ? 0 : wholeNumber(label);
-        ArchiveFile archive(Layouts::interventi());
-        RecordBinder::collect(this, m_buffer);
-        if (position > 0) {
-            archive.writeAt(position, m_buffer);
-        } else if (label.isEmpty()) {
-            appended = true;
-            archive.append(m_buffer);
-        } else {
-            throw StorageError("not a record position");
-        }
-        lblPosizione->setText(QString::number(archive.position()));
-    });
-    if (!saved)
-        return;
-    const QStringList photosNotSaved = storePhotos();
-    Messages::show(
-        this, MessageKind::Information,
-        appended
-            ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
-            : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    if (!photosNotSaved.isEmpty())
-        Messages::show(this, MessageKind::Warning, PhotoSlot::notSavedWarning(photosNotSaved, true));
 }
 
-void TfrmInterventi::cmdDuplicaClick() {
-    if (TextRules::trim(lblPosizione->text()).isEmpty()) {
-        Messages::show(
-            this, MessageKind::Warning,
-            QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa "
-                           "è stata inserita in archivio."));
-        return;
-    }
+QString TfrmInterventi::afterSave() {
+    const QStringList photosNotSaved = storePhotos();
+    return photosNotSaved.isEmpty() ? QString() : PhotoSlot::notSavedWarning(photosNotSaved, true);
+}
+
+void TfrmInterventi::duplicateRecord() {
     txtNumScheda->clear();
     txtData->setText(Formats::date(Clock::today()));
-    clearAttachments();
-    lblPosizione->clear();
     fotoA->showPlaceholder();
     fotoB->showPlaceholder();
     txtNumScheda->setFocus();
-    Messages::show(
-        this, MessageKind::Information,
-        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                       "Al termine premere Salva per inserire la scheda in archivio."));
-}
-
-void TfrmInterventi::browse(Browse command) {
-    bool empty = false;
-    ArchiveGuard::run(this, MessageKind::Error, [&] {
-        qint64 target = 0;
-        {
-            ArchiveFile archive(Layouts::interventi());
-            const qint64 count = archive.count();
-            const QString label = TextRules::trim(lblPosizione->text());
-            switch (command) {
-            case Browse::First:
-                if (count > 0)
-                    target = 1;
-                break;
-            case Browse::Previous:
-                if (label == QLatin1StringView("1"))
-                    return;
-                if (count > 0)
-                    target = label.isEmpty() ? 1 : wholeNumber(label) - 1;
-                break;
-            case Browse::Next:
-                if (count == 0) {
-                    lblPosizione->clear();
-                    break;
-                }
-                if (label.isEmpty()) {
-                    target = 1;
-                } else {
-                    const qint64 current = wholeNumber(label);
-                    if (current >= count)
-                        return;
-                    target = current + 1;
-                }
-                break;
-            case Browse::Last:
-                target = count;
-                break;
-            }
-            if (count == 0) {
-                empty = true;
-                return;
-            }
-            archive.readAt(target, m_buffer);
-        }
-        showRecord(m_buffer, target);
-    });
-    if (empty)
-        Messages::show(this, MessageKind::Information, emptyArchiveMessage);
-}
-
-void TfrmInterventi::cmdPrimoClick() {
-    browse(Browse::First);
-}
-void TfrmInterventi::cmdIndietroClick() {
-    browse(Browse::Previous);
-}
-void TfrmInterventi::cmdAvantiClick() {
-    browse(Browse::Next);
-}
-void TfrmInterventi::cmdUltimoClick() {
-    browse(Browse::Last);
 }
 
 void TfrmInterventi::cmdNumerazioneClick() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "archive/Record.h"
-#include "ui/ApplicationWindow.h"
+#include "ui/RecordWindow.h"
 
 #include <QStringList>
 
@@ -12,13 +11,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QToolButton;
 
 // The work-order application's window: one sheet on screen with its two photos, and the commands
 // that keep the sheets of "Schede_Interventi_Carrozzeria.pro". The window's only link to the archive
 // is `lblPosizione`: empty for a new sheet, otherwise the position of the sheet on screen.
-class TfrmInterventi : public ApplicationWindow {
+class TfrmInterventi : public RecordWindow {
     Q_OBJECT
 
 public:
@@ -50,16 +48,7 @@ public:
     QLineEdit* txtTotale;
 
     QFrame* effInterventi;
-    QLabel* lblPosizione;
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
     QLabel* lblInizio;
-    QLabel* panInfo;
-    QPushButton* btnFocus;
 
     PhotoSlot* fotoA;
     PhotoSlot* fotoB;
@@ -90,12 +79,6 @@ public:
 
     // Commands.
     void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdDuplicaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void cmdNumerazioneClick();
     void cmdTrovaClick();
     void cmdNonPagatiClick();
@@ -108,31 +91,27 @@ public:
 
     // The routines shared with the list windows that open a sheet.
     void clearSheet();
-    void showRecord(const Record& record, qint64 position);
+    void showRecord(const Record& record, qint64 position) override;
 
     // The amount as the field shows it once left: two decimals after a comma, "0,00" when empty or
     // not a number.
     static QString normalizedAmount(const QString& text);
 
 protected:
-    bool event(QEvent* event) override;
+    void fieldLeft(QWidget* typing) override;
+    QString afterSave() override;
+    void duplicateRecord() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Browse { First, Previous, Next, Last };
-
     void buildControls();
     void buildLayout();
     void wireBehaviour();
-    void browse(Browse command);
     QStringList storePhotos();
-    void clearAttachments();
     void loadLetterhead();
     void storeLetterhead();
-
-    Record m_buffer;
 };
 
 extern TfrmInterventi* frmInterventi;

@@ -3,7 +3,6 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/EnterChain.h"
-#include "ui/FocusHighlight.h"
 #include "ui/HelpPages.h"
 #include "ui/LinkColours.h"
 #include "ui/TfrmGuida.h"
@@ -136,26 +135,6 @@ TEST(EnterChain, MovesAlongTheChainAndStopsOrWraps) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
         EXPECT_EQ(static_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("x"));
     }
-}
-
-TEST(FocusHighlight, TheFocusedFieldTurnsYellow) {
-    QWidget window;
-    auto* a = new QLineEdit(&window);
-    auto* b = new QLineEdit(&window);
-    b->move(0, 40);
-    FocusHighlight::apply(&window);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    a->setFocus();
-    const auto middle = [](QLineEdit* edit) {
-        return edit->grab().toImage().pixelColor(edit->width() / 2, edit->height() / 2);
-    };
-    EXPECT_EQ(middle(a), FocusHighlight::fieldYellow);
-    EXPECT_NE(middle(b), FocusHighlight::fieldYellow);
-    b->setFocus();
-    EXPECT_NE(middle(a), FocusHighlight::fieldYellow);
-    EXPECT_EQ(middle(b), FocusHighlight::fieldYellow);
 }
 
 } // namespace

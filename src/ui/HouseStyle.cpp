@@ -1,0 +1,52 @@
+#include "ui/HouseStyle.h"
+
+#include <utility>
+
+namespace HouseStyle {
+
+QString sheet(QString text) {
+    // Longer names first, so that no name is replaced inside a longer one.
+    static const std::pair<const char*, const QColor*> colours[] = {
+        {"@fieldBackground", &fieldBackground},   {"@fieldFrame", &fieldFrame},
+        {"@focusYellow", &focusYellow},           {"@fieldText", &fieldText},
+        {"@windowBackground", &windowBackground}, {"@titleBlue", &titleBlue},
+        {"@captionText", &captionText},           {"@panelFrame", &panelFrame},
+        {"@groupBackground", &groupBackground},   {"@panelShade", &panelShade},
+        {"@commandBarShade", &commandBarShade},   {"@commandBarLine", &commandBarLine},
+        {"@commandText", &commandText},           {"@commandHover", &commandHover},
+        {"@commandPressed", &commandPressed},     {"@commandSeparator", &commandSeparator},
+    };
+    for (const auto& [name, colour] : colours)
+        text.replace(QLatin1StringView(name), colour->name(QColor::HexRgb).toUpper());
+    return text;
+}
+
+QString editBoxes() {
+    return sheet(QStringLiteral(
+        "QLineEdit { background: @fieldBackground; border: 1px solid @fieldFrame; border-radius: 2px;"
+        "  padding: 1px 4px; color: @fieldText; }"
+        "QLineEdit:focus { background: @focusYellow; }"
+        "QPlainTextEdit { background: @fieldBackground; border: 1px solid @fieldFrame; color: @fieldText; "
+        "}"));
+}
+
+QString recordWindow() {
+    return sheet(QStringLiteral(
+               "#panSfondo { background: @windowBackground; }"
+               "#panComandi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF,"
+               "  stop:1 @commandBarShade); border-bottom: 1px solid @commandBarLine; }"
+               "#panComandi QToolButton { color: @commandText; padding: 2px 3px;"
+               "  border: 1px solid transparent; border-radius: 4px; }"
+               "#panComandi QToolButton:hover { background: #FFFFFF; border: 1px solid @commandHover; }"
+               "#panComandi QToolButton:pressed { background: @commandPressed; }"
+               "#sepComandi { color: @commandSeparator; }"
+               "#lblPosizione { background: white; border: 1px solid @fieldFrame; border-radius: 3px;"
+               "  color: @titleBlue; margin: 0 4px; }"
+               "QGroupBox { background: @groupBackground; border: 1px solid @panelFrame; border-radius: 5px;"
+               "  margin-top: 9px; font-weight: bold; color: @titleBlue; }"
+               "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
+               "QGroupBox QLabel { color: @captionText; }")) +
+           editBoxes();
+}
+
+} // namespace HouseStyle
