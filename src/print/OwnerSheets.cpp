@@ -1,5 +1,6 @@
 #include "print/OwnerSheets.h"
 
+#include "media/PhotoFiles.h"
 #include "media/Placeholders.h"
 #include "print/ClientSheet.h"
 #include "print/VehicleSheet.h"
@@ -29,16 +30,31 @@ std::unique_ptr<report::Report> workOrder(const QWidget* owner, const QImage& lo
     return WorkOrderSheet::build(values);
 }
 
-std::unique_ptr<report::Report> vehicle(const QWidget* owner) {
+std::unique_ptr<report::Report> vehicle(const QWidget* owner, const QImage& photo) {
     VehicleSheet::Values values = texts(VehicleSheet::fields(), owner);
-    values.photo = NamedControls::picture(owner, QStringLiteral("imgFoto"));
+    values.photo = photo.isNull() ? NamedControls::picture(owner, QStringLiteral("imgFoto")) : photo;
     if (values.photo.isNull())
         values.photo = Placeholders::euroLogo();
     return VehicleSheet::build(values);
 }
 
+std::unique_ptr<report::Report> vehicle(const QWidget* owner) {
+    return vehicle(owner, QImage());
+}
+
 std::unique_ptr<report::Report> client(const QWidget* owner) {
     return ClientSheet::build(texts(ClientSheet::fields(), owner));
+}
+
+SheetPrintWindow::Sheet workOrderSheet() {
+    return {WorkOrderSheet::reportName, [](const QWidget*) { return PhotoFiles::read(PhotoFiles::logo()); },
+            [](const QWidget* owner, const QImage& logo) { return workOrder(owner, logo); }};
+}
+
+SheetPrintWindow::Sheet vehicleSheet() {
+    return {VehicleSheet::reportName,
+            [](const QWidget* owner) { return NamedControls::picture(owner, QStringLiteral("imgFoto")); },
+            [](const QWidget* owner, const QImage& photo) { return vehicle(owner, photo); }};
 }
 
 } // namespace OwnerSheets

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ReportModel.h"
+#include "print/SheetPrintWindow.h"
 
 #include <QImage>
 #include <memory>
@@ -16,13 +16,20 @@ namespace OwnerSheets {
 // its photo frames `imgFoto` and `imgFoto02`, and `logo`.
 std::unique_ptr<report::Report> workOrder(const QWidget* owner, const QImage& logo);
 
-// The vehicle sheet: the texts of the fleet window's controls named as the value boxes, and the
-// picture of its photo frame `imgFoto`, or the default picture (the blue euro sign) when the frame
-// holds none.
+// The vehicle sheet: the texts of the fleet window's controls named as the value boxes, and `photo`;
+// without one, the picture of its photo frame `imgFoto`, or the default picture (the blue euro sign)
+// when the frame holds none.
+std::unique_ptr<report::Report> vehicle(const QWidget* owner, const QImage& photo);
 std::unique_ptr<report::Report> vehicle(const QWidget* owner);
 
 // The client sheet, printed now: the 24 rows made of the client window's controls (ClientSheet::
 // fields()). ClientSheet::writePdf writes it for Crea PDF.
 std::unique_ptr<report::Report> client(const QWidget* owner);
+
+// What the print and preview windows print. The work-order sheet prints the shop's logo file, read
+// when the window is shown; the vehicle sheet prints the picture of the owner's `imgFoto`, copied
+// when the window is shown.
+SheetPrintWindow::Sheet workOrderSheet();
+SheetPrintWindow::Sheet vehicleSheet();
 
 } // namespace OwnerSheets

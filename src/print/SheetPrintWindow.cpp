@@ -1,10 +1,10 @@
 #include "print/SheetPrintWindow.h"
 
-#include "media/PhotoFiles.h"
 #include "media/Placeholders.h"
 #include "platform/Messages.h"
-#include "print/OwnerSheets.h"
 #include "report/ReportLayout.h"
+#include "report/ReportOutput.h"
+#include "ui/HouseStyle.h"
 #include "ui/PictureFrame.h"
 
 #include <QLabel>
@@ -15,9 +15,11 @@
 
 #include <exception>
 
-SheetPrintWindow::SheetPrintWindow(QWidget* owner, Texts texts)
+SheetPrintWindow::SheetPrintWindow(QWidget* owner, Output output, Texts texts, Sheet sheet)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_texts(std::move(texts)) {
+    , m_output(output)
+    , m_texts(std::move(texts))
+    , m_sheet(std::move(sheet)) {
     setWindowTitle(m_texts.caption);
     setFixedSize(364, 287);
 
@@ -60,6 +62,28 @@ SheetPrintWindow::SheetPrintWindow(QWidget* owner, Texts texts)
     connect(btnStampa, &QPushButton::clicked, this, &SheetPrintWindow::btnStampaClick);
 }
 
+SheetPrintWindow::Texts SheetPrintWindow::printTexts(const QString& failure, QRect picture) {
+    return {QStringLiteral(" Stampa documento"),
+            QStringLiteral("Stampa"),
+            QStringLiteral("Stampa documento"),
+            QStringLiteral("Il documento verrà stampato su carta con i dati digitati nei campi di "
+                           "testo.\n\nPremere Stampa per avviare la stampa oppure Annulla per "
+                           "annullare l'operazione."),
+            failure,
+            picture};
+}
+
+SheetPrintWindow::Texts SheetPrintWindow::previewTexts(const QString& failure, QRect picture) {
+    return {QStringLiteral(" Anteprima di stampa"),
+            QStringLiteral("Mostra anteprima"),
+            QStringLiteral("Anteprima di stampa"),
+            QStringLiteral("I dati verranno mostrati sullo schermo così come appariranno in "
+                           "stampa.\n\nPremere Mostra anteprima per vedere il documento prima "
+                           "di stamparlo su carta."),
+            failure,
+            picture};
+}
+
 QImage SheetPrintWindow::explanation(QSize size, const QString& title, const QString& text) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -69,7 +93,7 @@ QImage SheetPrintWindow::explanation(QSize size, const QString& title, const QSt
 
     // A sheet of paper with lines of text, the same for both windows.
     const QRectF sheet(14, 14, 46, 60);
-    p.setPen(QPen(QColor(0x42, 0x7A, 0xA8), 1.5));
+    p.setPen(QPen(HouseStyle::printBlue, 1.5));
     p.setBrush(QColor(0xF5, 0xF5, 0xF5));
     p.drawRect(sheet);
     for (int i = 0; i < 6; ++i)
@@ -80,7 +104,7 @@ QImage SheetPrintWindow::explanation(QSize size, const QString& title, const QSt
     heading.setPixelSize(16);
     heading.setBold(true);
     p.setFont(heading);
-    p.setPen(QColor(0x42, 0x7A, 0xA8));
+    p.setPen(HouseStyle::printBlue);
     p.drawText(QRectF(74, 14, size.width() - 84, 40), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                title);
 
@@ -105,15 +129,20 @@ void SheetPrintWindow::showEvent(QShowEvent* event) {
 void SheetPrintWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor(0x42, 0x7A, 0xA8));
+    gradient.setColorAt(0, HouseStyle::printBlue);
     gradient.setColorAt(1, Qt::white);
     p.fillRect(rect(), gradient);
 }
 
 void SheetPrintWindow::FormShow() {
-    // Read again at every opening, so a logo changed or removed since the last printout shows.
-    const QImage logo = PhotoFiles::read(PhotoFiles::logo());
-    imgLogo->setPicture(logo.isNull() ? imgTemp->picture() : logo);
+    // Taken again at every opening, so a logo changed or removed since the last printout shows.
+    QImage picture;
+    try {
+        picture = m_sheet.picture(parentWidget());
+    } catch (const std::exception&) {
+        // No picture to be had: the default one prints, without a word.
+    }
+    imgLogo->setPicture(picture.isNull() ? imgTemp->picture() : picture);
 }
 
 void SheetPrintWindow::btnAnnullaClick() {
@@ -122,8 +151,13 @@ void SheetPrintWindow::btnAnnullaClick() {
 
 void SheetPrintWindow::btnStampaClick() {
     try {
-        const auto sheet = OwnerSheets::workOrder(parentWidget(), imgLogo->picture());
-        output(report::prepare(*sheet));
+        const auto sheet = m_sheet.build(parentWidget(), imgLogo->picture());
+        const std::vector<report::PreparedPage> pages = report::prepare(*sheet);
+        if (m_output == Output::Print)
+            // A user who closes the print dialog has chosen not to print: no message.
+            report::print(this, m_sheet.reportName, pages);
+        else
+            report::preview(this, m_sheet.reportName, pages);
     } catch (const std::exception&) {
         // Whatever failed (a missing control, a picture too large for memory, no printer), the
         // rest is skipped and the user is told once.

@@ -1,22 +1,36 @@
 #pragma once
 
-#include "report/PreparedPage.h"
+#include "report/ReportModel.h"
 
 #include <QDialog>
 #include <QImage>
-#include <vector>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class PictureFrame;
 
-// What the work-order sheet's print window and preview window share: the same page description,
-// the logo reloaded at every opening, the owner's controls read at the moment of printing. They
-// differ only in their texts and their final action.
+// The small window between a record window's Stampa or Anteprima and the printout: an explanatory
+// picture, Annulla and the button that prints or previews. What it prints comes as a parameter (a
+// page builder reading the record in the window that opened it, its owner), so a print window of any
+// record is its texts, its sheet and its output. The picture it prints beside the record (`imgLogo`)
+// is taken when the window is shown; when none can be had, the default one (`imgTemp`) is printed.
 class SheetPrintWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // What a print window prints.
+    struct Sheet {
+        QString reportName; // the document's name in the print queue and the preview's title
+        // The picture to print as `imgLogo`, read when the window is shown; null for the default.
+        std::function<QImage(const QWidget* owner)> picture;
+        // The page description filled from the owner's record and the picture. Throws on failure.
+        std::function<std::unique_ptr<report::Report>(const QWidget* owner, const QImage& picture)> build;
+    };
+
+    enum class Output { Print, Preview };
+
     struct Texts {
         QString caption;
         QString button;
@@ -26,10 +40,15 @@ public:
         QRect picture; // the explanatory picture's place in the window
     };
 
+    // The texts every print window and every preview window shows; only the failure message and the
+    // picture's place differ from one record to the other.
+    static Texts printTexts(const QString& failure, QRect picture);
+    static Texts previewTexts(const QString& failure, QRect picture);
+
     QLabel* panSfondo;
     QLabel* imgSpiegazione;
-    PictureFrame* imgLogo; // the logo to print (hidden)
-    PictureFrame* imgTemp; // the default logo (hidden)
+    PictureFrame* imgLogo; // the picture to print (hidden)
+    PictureFrame* imgTemp; // the default picture (hidden)
     QPushButton* btnAnnulla;
     QPushButton* btnStampa;
 
@@ -37,10 +56,7 @@ public:
     static QImage explanation(QSize size, const QString& title, const QString& text);
 
 protected:
-    SheetPrintWindow(QWidget* owner, Texts texts);
-
-    // Prints or previews the prepared pages; throws on failure.
-    virtual void output(const std::vector<report::PreparedPage>& pages) = 0;
+    SheetPrintWindow(QWidget* owner, Output output, Texts texts, Sheet sheet);
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -50,5 +66,7 @@ private:
     void btnAnnullaClick();
     void btnStampaClick();
 
+    Output m_output;
     Texts m_texts;
+    Sheet m_sheet;
 };

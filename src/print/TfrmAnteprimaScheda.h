@@ -8,7 +8,4 @@ class TfrmAnteprimaScheda : public SheetPrintWindow {
 
 public:
     explicit TfrmAnteprimaScheda(QWidget* owner);
-
-protected:
-    void output(const std::vector<report::PreparedPage>& pages) override;
 };

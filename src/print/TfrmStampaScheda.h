@@ -8,7 +8,4 @@ class TfrmStampaScheda : public SheetPrintWindow {
 
 public:
     explicit TfrmStampaScheda(QWidget* owner);
-
-protected:
-    void output(const std::vector<report::PreparedPage>& pages) override;
 };

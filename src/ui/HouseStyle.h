@@ -29,6 +29,9 @@ inline const QColor commandHover{0x8F, 0xB0, 0xD6};
 inline const QColor commandPressed{0xCF, 0xE0, 0xF3};
 inline const QColor commandSeparator{0xB7, 0xC6, 0xD6};
 
+// The print windows: their background runs from this blue down to white.
+inline const QColor printBlue{0x42, 0x7A, 0xA8};
+
 // A style sheet written with the colours' names (@fieldBackground, @titleBlue, ...) in place of
 // their values.
 QString sheet(QString text);
