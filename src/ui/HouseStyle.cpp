@@ -7,14 +7,24 @@ namespace HouseStyle {
 QString sheet(QString text) {
     // Longer names first, so that no name is replaced inside a longer one.
     static const std::pair<const char*, const QColor*> colours[] = {
-        {"@fieldBackground", &fieldBackground},   {"@fieldFrame", &fieldFrame},
-        {"@focusYellow", &focusYellow},           {"@fieldText", &fieldText},
-        {"@windowBackground", &windowBackground}, {"@titleBlue", &titleBlue},
-        {"@captionText", &captionText},           {"@panelFrame", &panelFrame},
-        {"@groupBackground", &groupBackground},   {"@panelShade", &panelShade},
-        {"@commandBarShade", &commandBarShade},   {"@commandBarLine", &commandBarLine},
-        {"@commandText", &commandText},           {"@commandHover", &commandHover},
-        {"@commandPressed", &commandPressed},     {"@commandSeparator", &commandSeparator},
+        {"@fieldBackground", &fieldBackground},
+        {"@fieldFrame", &fieldFrame},
+        {"@focusYellow", &focusYellow},
+        {"@fieldText", &fieldText},
+        {"@windowBackground", &windowBackground},
+        {"@titleBlue", &titleBlue},
+        {"@captionText", &captionText},
+        {"@panelFrame", &panelFrame},
+        {"@groupBackground", &groupBackground},
+        {"@panelShade", &panelShade},
+        {"@commandBarShade", &commandBarShade},
+        {"@commandBarLine", &commandBarLine},
+        {"@commandText", &commandText},
+        {"@commandHover", &commandHover},
+        {"@commandPressed", &commandPressed},
+        {"@commandSeparator", &commandSeparator},
+        {"@printBlue", &printBlue},
+        {"@waitingRed", &waitingRed},
     };
     for (const auto& [name, colour] : colours)
         text.replace(QLatin1StringView(name), colour->name(QColor::HexRgb).toUpper());

@@ -32,6 +32,9 @@ inline const QColor commandSeparator{0xB7, 0xC6, 0xD6};
 // The print windows: their background runs from this blue down to white.
 inline const QColor printBlue{0x42, 0x7A, 0xA8};
 
+// Texts that ask the user to wait.
+inline const QColor waitingRed{0xB2, 0x22, 0x22};
+
 // A style sheet written with the colours' names (@fieldBackground, @titleBlue, ...) in place of
 // their values.
 QString sheet(QString text);

@@ -29,7 +29,12 @@ RecordWindow::RecordWindow(QWidget* parent, const QString& objectName, const QSt
     : ApplicationWindow(parent, objectName, title)
     , m_layout(layout)
     , m_buffer(layout) {
-    setStyleSheet(HouseStyle::recordWindow());
+    // The look goes on the central widget, not the window: the dialogs this window opens would
+    // inherit a window's style sheet.
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("panSfondo"));
+    central->setStyleSheet(HouseStyle::recordWindow());
+    setCentralWidget(central);
 
     lblPosizione = new QLabel(this);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
@@ -51,6 +56,10 @@ RecordWindow::RecordWindow(QWidget* parent, const QString& objectName, const QSt
     panInfo->setObjectName(QStringLiteral("panInfo"));
     statusBar()->addWidget(panInfo, 1);
     statusBar()->setSizeGripEnabled(false);
+}
+
+void RecordWindow::addStyle(const QString& rules) {
+    centralWidget()->setStyleSheet(centralWidget()->styleSheet() + HouseStyle::sheet(rules));
 }
 
 void RecordWindow::setCommands(Commands commands) {

@@ -84,6 +84,10 @@ protected:
 
     RecordWindow(QWidget* parent, const QString& objectName, const QString& title, const Layout& layout);
 
+    // Adds rules for the window's own controls to the house style of its central widget `panSfondo`
+    // (which the window fills); colours may be named as HouseStyle::sheet() reads them.
+    void addStyle(const QString& rules);
+
     // Set once the window's controls exist.
     void setCommands(Commands commands);
 

@@ -145,9 +145,7 @@ TfrmInterventi::TfrmInterventi(QWidget* parent)
 TfrmInterventi::~TfrmInterventi() = default;
 
 void TfrmInterventi::buildControls() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("panSfondo"));
-    setCentralWidget(central);
+    QWidget* central = centralWidget();
 
     txtNumScheda = newEdit(central, "txtNumScheda", 50);
     txtNumScheda->setAlignment(Qt::AlignCenter);
@@ -453,13 +451,11 @@ void TfrmInterventi::buildLayout() {
     page->addWidget(commands);
     page->addLayout(body, 1);
 
-    central->setStyleSheet(
-        HouseStyle::sheet(QStringLiteral("#lblTitoloFoto { color: @titleBlue; font-weight: bold; }"
-                                         "#effInterventi { background: @focusYellow; border: none; }"
-                                         "#panTotale { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                         "stop:0 #FFFFFF, stop:1 @panelShade);"
-                                         "  border: 1px solid @panelFrame; border-radius: 5px; }"
-                                         "#lblTotale { color: @titleBlue; }")));
+    addStyle(QStringLiteral("#lblTitoloFoto { color: @titleBlue; font-weight: bold; }"
+                            "#effInterventi { background: @focusYellow; border: none; }"
+                            "#panTotale { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF,"
+                            "  stop:1 @panelShade); border: 1px solid @panelFrame; border-radius: 5px; }"
+                            "#lblTotale { color: @titleBlue; }"));
 
     // Tab order: the fields in the order of the record, the check box between labour and notes.
     const QList<QWidget*> order = {txtNumScheda,      txtData,     txtTecnico,    txtAzienda,    txtPratica,
