@@ -28,11 +28,26 @@ std::string encoded(const QString& text) {
 
 } // namespace
 
-IniFile::IniFile(const QString& path)
-    : d(std::make_unique<Impl>())
-    , m_path(path) {
+IniFile::IniFile()
+    : d(std::make_unique<Impl>()) {
     // Written by Windows programs and edited by hand: no spaces around "=", CR LF on saving.
     d->ini.SetSpaces(false);
+}
+
+std::unique_ptr<IniFile> IniFile::fromBytes(QByteArrayView bytes) {
+    std::unique_ptr<IniFile> ini(new IniFile);
+    ini->load(bytes);
+    return ini;
+}
+
+void IniFile::load(QByteArrayView bytes) {
+    if (d->ini.LoadData(bytes.data(), static_cast<size_t>(bytes.size())) < 0)
+        fail(QStringLiteral("impossibile interpretare %1").arg(m_path));
+}
+
+IniFile::IniFile(const QString& path)
+    : IniFile() {
+    m_path = path;
     QFile file(path);
     bool missing = false;
     const QString why = RegularFile::open(file, QIODevice::ReadOnly, RegularFile::Create::No, &missing);
@@ -43,8 +58,7 @@ IniFile::IniFile(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         fail(QStringLiteral("impossibile leggere %1: %2").arg(path, file.errorString()));
-    if (d->ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0)
-        fail(QStringLiteral("impossibile interpretare %1").arg(path));
+    load(bytes);
 }
 
 IniFile::~IniFile() = default;
@@ -60,17 +74,21 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 }
 
 void IniFile::save() const {
+    AtomicFile::write(m_path, bytes());
+}
+
+QByteArray IniFile::bytes() const {
     std::string text;
     if (d->ini.Save(text) < 0)
         fail(QStringLiteral("impossibile comporre %1").arg(m_path));
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(text.size() + text.size() / 16));
     for (char c : text) {
-        if (c == '\n' && (bytes.isEmpty() || bytes.back() != '\r'))
-            bytes.append('\r');
-        bytes.append(c);
+        if (c == '\n' && (out.isEmpty() || out.back() != '\r'))
+            out.append('\r');
+        out.append(c);
     }
-    AtomicFile::write(m_path, bytes);
+    return out;
 }
 
 QString IniFile::read(const QString& path, const QString& section, const QString& key,

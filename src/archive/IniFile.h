@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -15,12 +17,18 @@ public:
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
 
+    // An INI text already in memory, read as the constructor reads a file's bytes; throws StorageError
+    // when it cannot be parsed.
+    static std::unique_ptr<IniFile> fromBytes(QByteArrayView bytes);
+
     QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
     void setValue(const QString& section, const QString& key, const QString& value);
 
     // Writes the whole file through a temporary copy; throws StorageError on any failure, leaving the
     // file as it was.
     void save() const;
+    // The bytes save() writes.
+    QByteArray bytes() const;
 
     // One-call forms for the common single-value reads and writes.
     static QString read(const QString& path, const QString& section, const QString& key,
@@ -28,6 +36,9 @@ public:
     static void write(const QString& path, const QString& section, const QString& key, const QString& value);
 
 private:
+    IniFile();
+    void load(QByteArrayView bytes);
+
     struct Impl;
     std::unique_ptr<Impl> d;
     QString m_path;
