@@ -43,7 +43,7 @@ ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 30
 
 # libFuzzer needs clang; the fuzz target alone is built, with its libraries, in its own folder.
 fuzz=build/fuzz
-cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTORVALE_TESTS=ON \
+cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 -DTORVALE_TESTS=ON \
   -DTORVALE_FUZZ=ON "${launcher[@]}"
 cmake --build "$fuzz" --target torvale-fuzz --parallel "$(nproc)"
 # The fuzzer adds what it finds to its first folder: a scratch copy, never the corpus in git.

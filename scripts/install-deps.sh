@@ -12,7 +12,7 @@ packages=(
   fonts-liberation2 fonts-liberation fonts-dejavu-core
   poppler-utils xvfb xauth imagemagick
   python3 libreoffice-calc-nogui python3-icalendar
-  clang-format
+  clang-format clang-14 libclang-rt-14-dev
 )
 
 missing=()
