@@ -1,6 +1,8 @@
 #include "ui/CommandButtons.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
 #include <QToolButton>
 
 namespace CommandButtons {
@@ -36,6 +38,31 @@ QToolButton* captioned(QWidget* parent, const QString& name, const QString& capt
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
+}
+
+// The grey arrows and the clip of the icon theme look disabled on a toolbar: they get a blue tint.
+QIcon icon(const QString& name) {
+    QImage picture(QString(QStringLiteral(":/ui/icons/") + name + QStringLiteral(".png")));
+    if (name.startsWith(QLatin1StringView("go-")) || name == QLatin1StringView("mail-attachment")) {
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.setOpacity(0.55);
+        p.fillRect(picture.rect(), QColor(0x1E, 0x5F, 0xB4));
+    }
+    return QIcon(QPixmap::fromImage(picture));
+}
+
+QToolButton* barCommand(QWidget* parent, const QString& name, const QString& caption, const QString& iconName,
+                        const QString& status) {
+    QToolButton* button = captioned(parent, name, caption, icon(iconName), 32, status);
+    button->setMinimumWidth(58);
+    return button;
+}
+
+QToolButton* fieldCommand(QWidget* parent, const QString& name, const QString& iconName,
+                          const QString& status) {
+    return picture(parent, name, icon(iconName), 20, status);
 }
 
 } // namespace CommandButtons

@@ -18,4 +18,14 @@ QToolButton* picture(QWidget* parent, const QString& name, const QIcon& icon, in
 QToolButton* captioned(QWidget* parent, const QString& name, const QString& caption, const QIcon& icon,
                        int iconSize, const QString& status);
 
+// A picture of the commands' set (ui/icons), by its name ("document-save", "go-next", ...).
+QIcon icon(const QString& name);
+
+// The commands of a record window's command bar: a picture of the set, 32 pixels, with its caption;
+// and the small picture commands beside a field (20 pixels, no caption).
+QToolButton* barCommand(QWidget* parent, const QString& name, const QString& caption, const QString& iconName,
+                        const QString& status);
+QToolButton* fieldCommand(QWidget* parent, const QString& name, const QString& iconName,
+                          const QString& status);
+
 } // namespace CommandButtons

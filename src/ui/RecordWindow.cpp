@@ -7,6 +7,8 @@
 #include "ui/HouseStyle.h"
 #include "ui/RecordBinder.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +62,35 @@ RecordWindow::RecordWindow(QWidget* parent, const QString& objectName, const QSt
 
 void RecordWindow::addStyle(const QString& rules) {
     centralWidget()->setStyleSheet(centralWidget()->styleSheet() + HouseStyle::sheet(rules));
+}
+
+QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QList<QWidget*>& end) {
+    auto* bar = new QFrame(centralWidget());
+    bar->setObjectName(QStringLiteral("panComandi"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(0);
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (g > 0) {
+            auto* line = new QFrame(bar);
+            line->setFrameShape(QFrame::VLine);
+            line->setObjectName(QStringLiteral("sepComandi"));
+            row->addSpacing(3);
+            row->addWidget(line);
+            row->addSpacing(3);
+        }
+        for (QWidget* command : groups[g]) {
+            if (command == lblPosizione) {
+                lblPosizione->setMinimumWidth(64);
+                lblPosizione->setFixedHeight(30);
+            }
+            row->addWidget(command);
+        }
+    }
+    row->addStretch();
+    for (QWidget* command : end)
+        row->addWidget(command);
+    return bar;
 }
 
 void RecordWindow::setCommands(Commands commands) {

@@ -4,10 +4,12 @@
 #include "platform/Messages.h"
 #include "ui/ApplicationWindow.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -87,6 +89,11 @@ protected:
     // Adds rules for the window's own controls to the house style of its central widget `panSfondo`
     // (which the window fills); colours may be named as HouseStyle::sheet() reads them.
     void addStyle(const QString& rules);
+
+    // The command bar along the top, `panComandi`: the groups of commands left to right with a
+    // separator `sepComandi` between two groups, then `end` at the right edge. `lblPosizione` may
+    // stand in a group, between the browse commands.
+    QFrame* commandBar(const QList<QList<QWidget*>>& groups, const QList<QWidget*>& end);
 
     // Set once the window's controls exist.
     void setCommands(Commands commands);

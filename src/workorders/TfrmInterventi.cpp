@@ -82,33 +82,6 @@ QLineEdit* newEdit(QWidget* parent, const char* name, int maxChars) {
     return edit;
 }
 
-// The grey arrows and the clip of the icon theme look disabled on a toolbar: give them a blue tint.
-QIcon commandIcon(const QString& name) {
-    QImage picture(QString(QStringLiteral(":/workorders/icons/") + name + QStringLiteral(".png")));
-    if (name.startsWith(QLatin1StringView("go-")) || name == QLatin1StringView("mail-attachment")) {
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&picture);
-        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        p.setOpacity(0.55);
-        p.fillRect(picture.rect(), QColor(0x1E, 0x5F, 0xB4));
-    }
-    return QIcon(QPixmap::fromImage(picture));
-}
-
-QToolButton* newCommand(QWidget* parent, const char* name, const QString& caption, const QString& icon,
-                        const QString& status) {
-    QToolButton* button =
-        CommandButtons::captioned(parent, QLatin1StringView(name), caption, commandIcon(icon), 32, status);
-    button->setMinimumWidth(58);
-    return button;
-}
-
-QToolButton* newSmallCommand(QWidget* parent, const char* name, const QString& icon, const QString& status) {
-    return CommandButtons::picture(
-        parent, QLatin1StringView(name),
-        QIcon(QString(QStringLiteral(":/workorders/icons/") + icon + QStringLiteral(".png"))), 20, status);
-}
-
 // Rounds a typed amount exactly as written, digit by digit, so that 12,345 becomes 12,35 as the
 // user expects (the nearest double of 12,345 lies just below it).
 QString roundedDecimalText(const QString& integerDigits, const QString& fractionDigits) {
@@ -188,46 +161,57 @@ void TfrmInterventi::buildControls() {
     lblInizio->setObjectName(QStringLiteral("lblInizio"));
     lblInizio->hide();
 
-    cmdNuovo = newCommand(central, "cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("document-new"),
-                          QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda."));
-    cmdDuplica = newCommand(
+    cmdNuovo = CommandButtons::barCommand(
+        central, "cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("document-new"),
+        QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda."));
+    cmdDuplica = CommandButtons::barCommand(
         central, "cmdDuplica", QStringLiteral("Duplica"), QStringLiteral("edit-copy"),
         QStringLiteral(
             "Prepara la schermata per l'emissione di una nuova scheda duplicando i dati correnti."));
-    cmdSalva = newCommand(central, "cmdSalva", QStringLiteral("Salva"), QStringLiteral("document-save"),
-                          QStringLiteral("Salva la scheda in archivio."));
-    cmdTrova = newCommand(central, "cmdTrova", QStringLiteral("Trova"), QStringLiteral("edit-find"),
-                          QStringLiteral("Trova una scheda in archivio."));
-    cmdFile = newCommand(central, "cmdFile", QStringLiteral("Allegati"), QStringLiteral("mail-attachment"),
-                         QStringLiteral("Allega file alla scheda."));
-    cmdAnteprima = newCommand(central, "cmdAnteprima", QStringLiteral("Anteprima"),
-                              QStringLiteral("document-print-preview"),
-                              QStringLiteral("Visualizza l'anteprima di stampa della scheda."));
-    cmdStampa = newCommand(central, "cmdStampa", QStringLiteral("Stampa"), QStringLiteral("document-print"),
-                           QStringLiteral("Stampa la scheda."));
-    cmdPrimo = newCommand(central, "cmdPrimo", QStringLiteral("Prima"), QStringLiteral("go-first"),
-                          QStringLiteral("Visualizza la prima scheda in archivio."));
-    cmdIndietro =
-        newCommand(central, "cmdIndietro", QStringLiteral("Indietro"), QStringLiteral("go-previous"),
-                   QStringLiteral("Visualizza la scheda precedente in archivio."));
-    cmdAvanti = newCommand(central, "cmdAvanti", QStringLiteral("Avanti"), QStringLiteral("go-next"),
-                           QStringLiteral("Visualizza la scheda successiva in archivio."));
-    cmdUltimo = newCommand(central, "cmdUltimo", QStringLiteral("Ultima"), QStringLiteral("go-last"),
-                           QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    cmdNonPagati =
-        newCommand(central, "cmdNonPagati", QStringLiteral("Da saldare"), QStringLiteral("emblem-important"),
-                   QStringLiteral("Visualizza il riepilogo dei conti non ancora saldati."));
-    cmdNumerazione = newCommand(
+    cmdSalva = CommandButtons::barCommand(central, "cmdSalva", QStringLiteral("Salva"),
+                                          QStringLiteral("document-save"),
+                                          QStringLiteral("Salva la scheda in archivio."));
+    cmdTrova =
+        CommandButtons::barCommand(central, "cmdTrova", QStringLiteral("Trova"), QStringLiteral("edit-find"),
+                                   QStringLiteral("Trova una scheda in archivio."));
+    cmdFile = CommandButtons::barCommand(central, "cmdFile", QStringLiteral("Allegati"),
+                                         QStringLiteral("mail-attachment"),
+                                         QStringLiteral("Allega file alla scheda."));
+    cmdAnteprima = CommandButtons::barCommand(
+        central, "cmdAnteprima", QStringLiteral("Anteprima"), QStringLiteral("document-print-preview"),
+        QStringLiteral("Visualizza l'anteprima di stampa della scheda."));
+    cmdStampa =
+        CommandButtons::barCommand(central, "cmdStampa", QStringLiteral("Stampa"),
+                                   QStringLiteral("document-print"), QStringLiteral("Stampa la scheda."));
+    cmdPrimo =
+        CommandButtons::barCommand(central, "cmdPrimo", QStringLiteral("Prima"), QStringLiteral("go-first"),
+                                   QStringLiteral("Visualizza la prima scheda in archivio."));
+    cmdIndietro = CommandButtons::barCommand(central, "cmdIndietro", QStringLiteral("Indietro"),
+                                             QStringLiteral("go-previous"),
+                                             QStringLiteral("Visualizza la scheda precedente in archivio."));
+    cmdAvanti =
+        CommandButtons::barCommand(central, "cmdAvanti", QStringLiteral("Avanti"), QStringLiteral("go-next"),
+                                   QStringLiteral("Visualizza la scheda successiva in archivio."));
+    cmdUltimo =
+        CommandButtons::barCommand(central, "cmdUltimo", QStringLiteral("Ultima"), QStringLiteral("go-last"),
+                                   QStringLiteral("Visualizza l'ultima scheda in archivio."));
+    cmdNonPagati = CommandButtons::barCommand(
+        central, "cmdNonPagati", QStringLiteral("Da saldare"), QStringLiteral("emblem-important"),
+        QStringLiteral("Visualizza il riepilogo dei conti non ancora saldati."));
+    cmdNumerazione = CommandButtons::barCommand(
         central, "cmdNumerazione", QStringLiteral("Numerazione"), QStringLiteral("accessories-calculator"),
         QStringLiteral("Imposta il numero iniziale per la numerazione delle schede interventi."));
-    cmdGuida = newCommand(central, "cmdGuida", QStringLiteral("Guida"), QStringLiteral("help-browser"),
-                          QStringLiteral("Visualizza la guida in linea."));
-    cmdEsci = newCommand(central, "cmdEsci", QStringLiteral("Esci"), QStringLiteral("application-exit"),
-                         QStringLiteral("Esci da questa schermata."));
-    btnLogo = newSmallCommand(central, "btnLogo", QStringLiteral("insert-image"),
-                              QStringLiteral("Imposta il logo dell'azienda."));
-    impCliente = newSmallCommand(central, "impCliente", QStringLiteral("contact-new"),
-                                 QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
+    cmdGuida = CommandButtons::barCommand(central, "cmdGuida", QStringLiteral("Guida"),
+                                          QStringLiteral("help-browser"),
+                                          QStringLiteral("Visualizza la guida in linea."));
+    cmdEsci = CommandButtons::barCommand(central, "cmdEsci", QStringLiteral("Esci"),
+                                         QStringLiteral("application-exit"),
+                                         QStringLiteral("Esci da questa schermata."));
+    btnLogo = CommandButtons::fieldCommand(central, "btnLogo", QStringLiteral("insert-image"),
+                                           QStringLiteral("Imposta il logo dell'azienda."));
+    impCliente =
+        CommandButtons::fieldCommand(central, "impCliente", QStringLiteral("contact-new"),
+                                     QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
 
     fotoA = new PhotoSlot({QString(), Placeholders::damagedCarSide(),
                            QStringLiteral("Carica una foto esistente."), QStringLiteral("foto01")},
@@ -268,37 +252,11 @@ void TfrmInterventi::buildLayout() {
     lblPosizione->setFont(positionFont);
 
     // Commands along the top, in their fixed order, the position between the browse commands.
-    auto* commands = new QFrame(central);
-    commands->setObjectName(QStringLiteral("panComandi"));
-    auto* commandRow = new QHBoxLayout(commands);
-    commandRow->setContentsMargins(6, 2, 6, 2);
-    commandRow->setSpacing(0);
-    auto separator = [&] {
-        auto* line = new QFrame(commands);
-        line->setFrameShape(QFrame::VLine);
-        line->setObjectName(QStringLiteral("sepComandi"));
-        commandRow->addSpacing(3);
-        commandRow->addWidget(line);
-        commandRow->addSpacing(3);
-    };
-    for (QToolButton* b : {cmdNuovo, cmdDuplica, cmdSalva})
-        commandRow->addWidget(b);
-    separator();
-    for (QToolButton* b : {cmdTrova, cmdFile, cmdAnteprima, cmdStampa})
-        commandRow->addWidget(b);
-    separator();
-    commandRow->addWidget(cmdPrimo);
-    commandRow->addWidget(cmdIndietro);
-    lblPosizione->setMinimumWidth(64);
-    lblPosizione->setFixedHeight(30);
-    commandRow->addWidget(lblPosizione);
-    commandRow->addWidget(cmdAvanti);
-    commandRow->addWidget(cmdUltimo);
-    separator();
-    for (QToolButton* b : {cmdNonPagati, cmdNumerazione, cmdGuida})
-        commandRow->addWidget(b);
-    commandRow->addStretch();
-    commandRow->addWidget(cmdEsci);
+    QFrame* commands = commandBar({{cmdNuovo, cmdDuplica, cmdSalva},
+                                   {cmdTrova, cmdFile, cmdAnteprima, cmdStampa},
+                                   {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo},
+                                   {cmdNonPagati, cmdNumerazione, cmdGuida}},
+                                  {cmdEsci});
 
     // Photos on the left, each marked with its letter.
     auto* photos = new QVBoxLayout;
