@@ -19,9 +19,9 @@ void print(QWidget* window, const QString& reportName, const QString& title, con
         const std::unique_ptr<report::Report> list = SummaryListSheet::layout(reportName);
         SummaryListSheet::fill(*list, title, lines, Clock::now());
         report::print(window, reportName, report::prepare(*list));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Printing nothing without a word would look like success.
-        Messages::show(window, MessageKind::Warning, failureMessage());
+        Messages::show(window, MessageKind::Warning, report::failureMessage(e, failureMessage()));
     }
 }
 

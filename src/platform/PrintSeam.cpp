@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -70,7 +72,11 @@ public:
         layout->setSpacing(0);
         layout->addWidget(toolbar);
         layout->addWidget(m_preview, 1);
-        resize(900, 1000);
+        // As tall as a page at full size, but never taller than the screen.
+        QSize size(900, 1000);
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize() - QSize(0, 40));
+        resize(size);
 
         connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
             // An exception must not cross the toolkit's signal delivery: keep it for the caller.
@@ -129,7 +135,7 @@ Result print(QWidget* parent, const Job& job) {
 
     const QPrinterInfo info = chosenPrinter();
     if (info.isNull())
-        throw PrintError("no printer installed");
+        throw NoPrinter();
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
         throw PrintError("the printer cannot be used");

@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The system has no printer at all: the user can mend that, so it is told apart.
+class NoPrinter : public PrintError {
+public:
+    NoPrinter()
+        : PrintError("no printer installed") {}
+};
+
 struct Job {
     QString name;          // the document's name in the print queue and the preview's title
     QPageLayout firstPage; // paper of the first page, shown in the print dialog
@@ -30,7 +37,7 @@ enum class Result { Printed, Cancelled };
 bool printerInstalled();
 
 // The print dialog, preset to the system's default printer, one copy, all pages; then the pages.
-// Cancelled when the user closes the dialog. Throws PrintError when there is no printer (a printer
+// Cancelled when the user closes the dialog. Throws NoPrinter when there is no printer (a printer
 // object without one silently stays a PDF writer with no file, which would print nothing) and
 // passes on whatever the paint function throws.
 Result print(QWidget* parent, const Job& job);

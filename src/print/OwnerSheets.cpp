@@ -57,4 +57,8 @@ SheetPrintWindow::Sheet vehicleSheet() {
             [](const QWidget* owner, const QImage& photo) { return vehicle(owner, photo); }};
 }
 
+QString vehicleFailure(const QString& first) {
+    return first + QStringLiteral("\n\r\n\rSi consiglia di ridurre le dimensioni della foto.");
+}
+
 } // namespace OwnerSheets

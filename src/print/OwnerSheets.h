@@ -32,4 +32,8 @@ std::unique_ptr<report::Report> client(const QWidget* owner);
 SheetPrintWindow::Sheet workOrderSheet();
 SheetPrintWindow::Sheet vehicleSheet();
 
+// A vehicle print window's failure message: `first`, then the advice to make the photo smaller (the
+// usual cause), after LF CR LF CR.
+QString vehicleFailure(const QString& first);
+
 } // namespace OwnerSheets

@@ -150,18 +150,25 @@ void SheetPrintWindow::btnAnnullaClick() {
 }
 
 void SheetPrintWindow::btnStampaClick() {
-    try {
-        const auto sheet = m_sheet.build(parentWidget(), imgLogo->picture());
-        const std::vector<report::PreparedPage> pages = report::prepare(*sheet);
-        if (m_output == Output::Print)
-            // A user who closes the print dialog has chosen not to print: no message.
-            report::print(this, m_sheet.reportName, pages);
-        else
-            report::preview(this, m_sheet.reportName, pages);
-    } catch (const std::exception&) {
-        // Whatever failed (a missing control, a picture too large for memory, no printer), the
-        // rest is skipped and the user is told once.
-        Messages::show(this, MessageKind::Warning, m_texts.failure);
-    }
+    output(
+        this, m_output, m_sheet.reportName,
+        [this] { return m_sheet.build(parentWidget(), imgLogo->picture()); }, m_texts.failure);
     accept();
+}
+
+void SheetPrintWindow::output(QWidget* parent, Output output, const QString& reportName,
+                              const std::function<std::unique_ptr<report::Report>()>& build,
+                              const QString& failure) {
+    try {
+        const auto sheet = build();
+        const std::vector<report::PreparedPage> pages = report::prepare(*sheet);
+        if (output == Output::Print)
+            // A user who closes the print dialog has chosen not to print: no message.
+            report::print(parent, reportName, pages);
+        else
+            report::preview(parent, reportName, pages);
+    } catch (const std::exception& e) {
+        // Whatever failed, the rest is skipped and the user is told once.
+        Messages::show(parent, MessageKind::Warning, report::failureMessage(e, failure));
+    }
 }

@@ -52,6 +52,12 @@ public:
     QPushButton* btnAnnulla;
     QPushButton* btnStampa;
 
+    // Builds the page, prepares it and prints or previews it; whatever fails on the way (a missing
+    // control, a picture too large for memory, no printer) is told once in a warning: `failure`, or
+    // that no printer is installed when that is the cause. A closed print dialog is not a failure.
+    static void output(QWidget* parent, Output output, const QString& reportName,
+                       const std::function<std::unique_ptr<report::Report>()>& build, const QString& failure);
+
     // The explanatory picture: a title and a short text, drawn on white.
     static QImage explanation(QSize size, const QString& title, const QString& text);
 

@@ -27,4 +27,13 @@ void preview(QWidget* parent, const QString& name, const std::vector<PreparedPag
     PrintSeam::preview(parent, printJob(name, pages));
 }
 
+QString failureMessage(const std::exception& failure, const QString& message) {
+    return dynamic_cast<const PrintSeam::NoPrinter*>(&failure) ? noPrinterMessage() : message;
+}
+
+QString noPrinterMessage() {
+    return QStringLiteral("Attenzione: nel sistema non è installata alcuna stampante, quindi non è "
+                          "possibile stampare.\r\n\r\nInstallare una stampante e ripetere la stampa.");
+}
+
 } // namespace report

@@ -3,6 +3,7 @@
 #include "platform/PrintSeam.h"
 #include "report/PreparedPage.h"
 
+#include <exception>
 #include <vector>
 
 class QWidget;
@@ -14,5 +15,10 @@ PrintSeam::Job printJob(const QString& name, const std::vector<PreparedPage>& pa
 
 PrintSeam::Result print(QWidget* parent, const QString& name, const std::vector<PreparedPage>& pages);
 void preview(QWidget* parent, const QString& name, const std::vector<PreparedPage>& pages);
+
+// What to tell the user when printing or previewing failed with `failure`: that no printer is
+// installed when that is the cause (something the user can mend), otherwise `message`.
+QString failureMessage(const std::exception& failure, const QString& message);
+QString noPrinterMessage();
 
 } // namespace report

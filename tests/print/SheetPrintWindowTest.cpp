@@ -1,9 +1,11 @@
 #include "media/Placeholders.h"
 #include "platform/PrintSeam.h"
 #include "platform/ProgramFolder.h"
+#include "print/PrintHook.h"
 #include "print/TfrmAnteprimaScheda.h"
 #include "print/TfrmStampaScheda.h"
 #include "print/WorkOrderSheet.h"
+#include "report/ReportOutput.h"
 #include "support/PdfOutput.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
@@ -49,22 +51,6 @@ struct Owner {
         else
             window.findChild<QLineEdit*>(QLatin1StringView(name))->setText(text);
     }
-};
-
-struct PrintHook {
-    int calls = 0;
-    PrintSeam::Result answer = PrintSeam::Result::Printed;
-    QString pdf; // when set, the job is painted into this PDF file
-
-    PrintHook() {
-        PrintSeam::setPrintHook([this](const PrintSeam::Job& job) {
-            ++calls;
-            if (!pdf.isEmpty())
-                paintToPdf(job, pdf);
-            return answer;
-        });
-    }
-    ~PrintHook() { PrintSeam::setPrintHook({}); }
 };
 
 } // namespace
@@ -175,7 +161,7 @@ TEST(SheetPrintWindows, FailuresShowTheWindowsWarningAndClose) {
     }
 }
 
-TEST(SheetPrintWindows, WithoutPrinterTheUserIsToldInsteadOfNothingPrinting) {
+TEST(SheetPrintWindows, WithoutPrinterTheUserIsToldSoInsteadOfNothingPrinting) {
     if (PrintSeam::printerInstalled())
         GTEST_SKIP() << "this machine has a printer";
     UiFakes fakes;
@@ -183,7 +169,7 @@ TEST(SheetPrintWindows, WithoutPrinterTheUserIsToldInsteadOfNothingPrinting) {
     TfrmStampaScheda window(&owner.window);
     window.show();
     window.btnStampa->click();
-    EXPECT_EQ(fakes.onlyMessage(), QStringLiteral("Attenzione: la stampa non è andata a buon fine."));
+    EXPECT_EQ(fakes.onlyMessage(), report::noPrinterMessage());
 }
 
 TEST(SheetPrintWindows, CancellingThePrintDialogOrAnnullaPrintsNothingAndSaysNothing) {

@@ -39,6 +39,15 @@ QString pdfText(const QString& path, int page) {
     return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
 }
 
+QImage pdfPage(const QString& path, int page, int dpi) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                         QString::number(page), QStringLiteral("-singlefile"), path});
+    p.waitForFinished(20000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
 QString pdfInfo(const QString& path) {
     return run(QStringLiteral("pdfinfo"), {path});
 }

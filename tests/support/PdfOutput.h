@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -17,6 +18,9 @@ QString missingTool(std::initializer_list<const char*> tools);
 // The text of a PDF laid out as on its pages (pdftotext -layout), of every page or only of page
 // `page` (1-based); empty when it cannot be read.
 QString pdfText(const QString& path, int page = 0);
+
+// Page `page` (1-based) rendered by pdftoppm at `dpi`; null when it cannot be.
+QImage pdfPage(const QString& path, int page, int dpi);
 
 // What pdfinfo tells of the document (pages, page size, title, subject...).
 QString pdfInfo(const QString& path);
