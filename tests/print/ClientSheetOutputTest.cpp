@@ -59,16 +59,9 @@ TEST(ClientSheetOutput, StampaAndAnteprimaSendTheOnePageOnScreen) {
          {"SCHEDA ANAGRAFICA CLIENTE", "Rossi Anna", "AB123CD", "Stampa eseguita in data"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
-    int previews = 0;
-    fakes.onDialog = [&](QDialog& dialog) {
-        ++previews;
-        EXPECT_EQ(dialog.windowTitle(), ClientSheet::reportName);
-        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-        EXPECT_EQ(pages ? pages->pageCount() : 0, 1);
-        return int(QDialog::Rejected);
-    };
+    PreviewWatch previews(fakes);
     ClientSheetOutput::preview(&owner.window);
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previews.shown, (std::vector<std::pair<QString, int>>{{ClientSheet::reportName, 1}}));
     EXPECT_EQ(printer.calls, 1);
     EXPECT_TRUE(fakes.messages.empty());
 }

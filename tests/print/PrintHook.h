@@ -2,6 +2,11 @@
 
 #include "platform/PrintSeam.h"
 #include "support/PdfOutput.h"
+#include "support/UiFakes.h"
+
+#include <QPrintPreviewWidget>
+#include <utility>
+#include <vector>
 
 #include <QLineEdit>
 #include <QWidget>
@@ -22,6 +27,19 @@ struct PrintHook {
         });
     }
     ~PrintHook() { PrintSeam::setPrintHook({}); }
+};
+
+// What the preview windows showed: their titles and page counts, in order. Each is closed at once.
+struct PreviewWatch {
+    std::vector<std::pair<QString, int>> shown;
+
+    explicit PreviewWatch(UiFakes& fakes) {
+        fakes.onDialog = [this](QDialog& dialog) {
+            const auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+            shown.emplace_back(dialog.windowTitle(), pages ? pages->pageCount() : 0);
+            return int(QDialog::Rejected);
+        };
+    }
 };
 
 // An edit box in `window` for every field a printout reads, named as the owner window names it.

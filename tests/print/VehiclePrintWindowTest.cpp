@@ -139,18 +139,11 @@ TEST(VehiclePrintWindows, WithoutAPhotoTheDefaultPicturePrints) {
 
 TEST(VehiclePrintWindows, PreviewShowsTheOnePage) {
     UiFakes fakes;
-    int previews = 0;
-    fakes.onDialog = [&](QDialog& dialog) {
-        ++previews;
-        EXPECT_EQ(dialog.windowTitle(), VehicleSheet::reportName);
-        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-        EXPECT_EQ(pages ? pages->pageCount() : 0, 1);
-        return int(QDialog::Rejected);
-    };
+    PreviewWatch previews(fakes);
     FleetOwner owner;
     const auto window = open(true, &owner.window);
     window->btnStampa->click();
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previews.shown, (std::vector<std::pair<QString, int>>{{VehicleSheet::reportName, 1}}));
     EXPECT_TRUE(fakes.messages.empty());
     EXPECT_FALSE(window->isVisible());
 }
