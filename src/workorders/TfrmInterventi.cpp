@@ -161,57 +161,50 @@ void TfrmInterventi::buildControls() {
     lblInizio->setObjectName(QStringLiteral("lblInizio"));
     lblInizio->hide();
 
-    cmdNuovo = CommandButtons::barCommand(
-        central, "cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("document-new"),
-        QStringLiteral("Prepara la schermata per l'emissione di una nuova scheda."));
-    cmdDuplica = CommandButtons::barCommand(
-        central, "cmdDuplica", QStringLiteral("Duplica"), QStringLiteral("edit-copy"),
-        QStringLiteral(
-            "Prepara la schermata per l'emissione di una nuova scheda duplicando i dati correnti."));
-    cmdSalva = CommandButtons::barCommand(central, "cmdSalva", QStringLiteral("Salva"),
-                                          QStringLiteral("document-save"),
-                                          QStringLiteral("Salva la scheda in archivio."));
-    cmdTrova =
-        CommandButtons::barCommand(central, "cmdTrova", QStringLiteral("Trova"), QStringLiteral("edit-find"),
-                                   QStringLiteral("Trova una scheda in archivio."));
-    cmdFile = CommandButtons::barCommand(central, "cmdFile", QStringLiteral("Allegati"),
-                                         QStringLiteral("mail-attachment"),
-                                         QStringLiteral("Allega file alla scheda."));
-    cmdAnteprima = CommandButtons::barCommand(
-        central, "cmdAnteprima", QStringLiteral("Anteprima"), QStringLiteral("document-print-preview"),
-        QStringLiteral("Visualizza l'anteprima di stampa della scheda."));
-    cmdStampa =
-        CommandButtons::barCommand(central, "cmdStampa", QStringLiteral("Stampa"),
-                                   QStringLiteral("document-print"), QStringLiteral("Stampa la scheda."));
-    cmdPrimo =
-        CommandButtons::barCommand(central, "cmdPrimo", QStringLiteral("Prima"), QStringLiteral("go-first"),
-                                   QStringLiteral("Visualizza la prima scheda in archivio."));
-    cmdIndietro = CommandButtons::barCommand(central, "cmdIndietro", QStringLiteral("Indietro"),
-                                             QStringLiteral("go-previous"),
-                                             QStringLiteral("Visualizza la scheda precedente in archivio."));
-    cmdAvanti =
-        CommandButtons::barCommand(central, "cmdAvanti", QStringLiteral("Avanti"), QStringLiteral("go-next"),
-                                   QStringLiteral("Visualizza la scheda successiva in archivio."));
-    cmdUltimo =
-        CommandButtons::barCommand(central, "cmdUltimo", QStringLiteral("Ultima"), QStringLiteral("go-last"),
-                                   QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    cmdNonPagati = CommandButtons::barCommand(
-        central, "cmdNonPagati", QStringLiteral("Da saldare"), QStringLiteral("emblem-important"),
-        QStringLiteral("Visualizza il riepilogo dei conti non ancora saldati."));
-    cmdNumerazione = CommandButtons::barCommand(
-        central, "cmdNumerazione", QStringLiteral("Numerazione"), QStringLiteral("accessories-calculator"),
-        QStringLiteral("Imposta il numero iniziale per la numerazione delle schede interventi."));
-    cmdGuida = CommandButtons::barCommand(central, "cmdGuida", QStringLiteral("Guida"),
-                                          QStringLiteral("help-browser"),
-                                          QStringLiteral("Visualizza la guida in linea."));
-    cmdEsci = CommandButtons::barCommand(central, "cmdEsci", QStringLiteral("Esci"),
-                                         QStringLiteral("application-exit"),
-                                         QStringLiteral("Esci da questa schermata."));
-    btnLogo = CommandButtons::fieldCommand(central, "btnLogo", QStringLiteral("insert-image"),
-                                           QStringLiteral("Imposta il logo dell'azienda."));
-    impCliente =
-        CommandButtons::fieldCommand(central, "impCliente", QStringLiteral("contact-new"),
-                                     QStringLiteral("Importa i dati dall'archivio anagrafico dei clienti."));
+    // The commands: caption, picture and the status text shown while the mouse is over them.
+    const struct {
+        QToolButton* TfrmInterventi::*control;
+        const char* name;
+        const char* caption;
+        const char* icon;
+        const char* status;
+    } commands[] = {
+        {&TfrmInterventi::cmdNuovo, "cmdNuovo", "Nuovo", "document-new",
+         "Prepara la schermata per l'emissione di una nuova scheda."},
+        {&TfrmInterventi::cmdDuplica, "cmdDuplica", "Duplica", "edit-copy",
+         "Prepara la schermata per l'emissione di una nuova scheda duplicando i dati correnti."},
+        {&TfrmInterventi::cmdSalva, "cmdSalva", "Salva", "document-save", "Salva la scheda in archivio."},
+        {&TfrmInterventi::cmdTrova, "cmdTrova", "Trova", "edit-find", "Trova una scheda in archivio."},
+        {&TfrmInterventi::cmdFile, "cmdFile", "Allegati", "mail-attachment", "Allega file alla scheda."},
+        {&TfrmInterventi::cmdAnteprima, "cmdAnteprima", "Anteprima", "document-print-preview",
+         "Visualizza l'anteprima di stampa della scheda."},
+        {&TfrmInterventi::cmdStampa, "cmdStampa", "Stampa", "document-print", "Stampa la scheda."},
+        {&TfrmInterventi::cmdPrimo, "cmdPrimo", "Prima", "go-first",
+         "Visualizza la prima scheda in archivio."},
+        {&TfrmInterventi::cmdIndietro, "cmdIndietro", "Indietro", "go-previous",
+         "Visualizza la scheda precedente in archivio."},
+        {&TfrmInterventi::cmdAvanti, "cmdAvanti", "Avanti", "go-next",
+         "Visualizza la scheda successiva in archivio."},
+        {&TfrmInterventi::cmdUltimo, "cmdUltimo", "Ultima", "go-last",
+         "Visualizza l'ultima scheda in archivio."},
+        {&TfrmInterventi::cmdNonPagati, "cmdNonPagati", "Da saldare", "emblem-important",
+         "Visualizza il riepilogo dei conti non ancora saldati."},
+        {&TfrmInterventi::cmdNumerazione, "cmdNumerazione", "Numerazione", "accessories-calculator",
+         "Imposta il numero iniziale per la numerazione delle schede interventi."},
+        {&TfrmInterventi::cmdGuida, "cmdGuida", "Guida", "help-browser", "Visualizza la guida in linea."},
+        {&TfrmInterventi::cmdEsci, "cmdEsci", "Esci", "application-exit", "Esci da questa schermata."},
+        {&TfrmInterventi::btnLogo, "btnLogo", nullptr, "insert-image", "Imposta il logo dell'azienda."},
+        {&TfrmInterventi::impCliente, "impCliente", nullptr, "contact-new",
+         "Importa i dati dall'archivio anagrafico dei clienti."},
+    };
+    for (const auto& c : commands) {
+        const QString status = QString::fromUtf8(c.status);
+        this->*c.control = c.caption ? CommandButtons::barCommand(central, QLatin1StringView(c.name),
+                                                                  QString::fromUtf8(c.caption),
+                                                                  QLatin1StringView(c.icon), status)
+                                     : CommandButtons::fieldCommand(central, QLatin1StringView(c.name),
+                                                                    QLatin1StringView(c.icon), status);
+    }
 
     fotoA = new PhotoSlot({QString(), Placeholders::damagedCarSide(),
                            QStringLiteral("Carica una foto esistente."), QStringLiteral("foto01")},
