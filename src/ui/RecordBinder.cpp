@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace RecordBinder {
 
@@ -69,6 +70,17 @@ void collect(const QWidget* window, Record& record) {
         }
         QWidget* control = textControl(window, field);
         record.setText(i, toRecord(control, NamedControls::text(window, control->objectName())));
+    }
+}
+
+void clear(QWidget* window, const Layout& layout, std::initializer_list<QStringView> keep) {
+    for (const FieldDef& field : layout.fields) {
+        if (std::find(keep.begin(), keep.end(), QLatin1StringView(field.name)) != keep.end())
+            continue;
+        if (field.flag)
+            NamedControls::setChecked(window, nameOf(QLatin1StringView("chk"), field), false);
+        else
+            NamedControls::setText(window, textControl(window, field)->objectName(), QString());
     }
 }
 

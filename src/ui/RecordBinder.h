@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QStringView>
+#include <initializer_list>
+
 class QWidget;
 class Record;
+struct Layout;
 
 // Fills a window's controls from a record buffer and the buffer from the controls, field by field in
 // the record's layout. The control of field X is `txtX` (edit box or memo), `chkX` (check box, for
@@ -16,5 +20,9 @@ void show(QWidget* window, const Record& record);
 // Screen to record: texts as the controls hold them (the layout decides trimming); a check box
 // stores "Sì" when checked and "No" when not.
 void collect(const QWidget* window, Record& record);
+
+// An empty record on screen: every text control emptied, every check box cleared, except the fields
+// named in `keep`.
+void clear(QWidget* window, const Layout& layout, std::initializer_list<QStringView> keep = {});
 
 } // namespace RecordBinder

@@ -119,6 +119,11 @@ QString RecordWindow::afterSave() {
     return {};
 }
 
+void RecordWindow::clearRecord(std::initializer_list<QStringView> keep) {
+    RecordBinder::clear(this, m_layout, keep);
+    lblPosizione->clear();
+}
+
 void RecordWindow::clearAttachments() {
     for (QLabel* label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
         label->clear();

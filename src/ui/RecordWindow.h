@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QFrame;
@@ -111,6 +112,10 @@ protected:
     // command's guard: the window's fields, pictures and focus.
     virtual void duplicateRecord() = 0;
 
+    // The shared part of emptying the window for a new record (Nuovo, showing the window): every
+    // field's control but those in `keep` emptied or cleared, the attachments included, and the
+    // position label emptied.
+    void clearRecord(std::initializer_list<QStringView> keep = {});
     void clearAttachments();
 
     bool event(QEvent* event) override;

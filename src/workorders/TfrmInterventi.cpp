@@ -512,18 +512,12 @@ void TfrmInterventi::storeLetterhead() {
     }
 }
 
+// The letterhead stays: it belongs to the shop, not to the sheet.
 void TfrmInterventi::clearSheet() {
-    for (QLineEdit* edit : {txtNumScheda, txtData, txtTecnico, txtPratica, txtCliente, txtRecapito,
-                            txtVeicolo, txtTarga, txtMarca, txtChilometraggio, txtDanni, txtDataInizio,
-                            txtStato, txtDataFine, txtVernice, txtRicambi, txtManodopera, txtNote})
-        edit->clear();
-    txtInterventi->clear();
+    clearRecord({u"Azienda"});
     txtTotale->setText(QStringLiteral("0,00"));
-    chkPagato->setChecked(false);
-    clearAttachments();
     fotoA->showPlaceholder();
     fotoB->showPlaceholder();
-    lblPosizione->clear();
     txtNumScheda->setFocus();
 }
 

@@ -155,3 +155,31 @@ TEST_F(WorkOrderTest, NuovoWithAStartThatIsNotANumberFailsAfterClearing) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("9223372036854775807"));
 }
+
+// Nuovo empties every field of the sheet, the hidden ones included, but keeps the shop's letterhead.
+TEST_F(WorkOrderTest, NuovoEmptiesEveryFieldButTheLetterhead) {
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        edit->setText(QStringLiteral("x"));
+    window->txtInterventi->setPlainText(QStringLiteral("riga 1\nriga 2"));
+    window->chkPagato->setChecked(true);
+    for (QLabel* label : {window->lblFile01, window->lblFile02, window->lblFile03, window->lblDesc01,
+                          window->lblDesc02, window->lblDesc03})
+        label->setText(QStringLiteral("allegato"));
+    window->txtAzienda->setText(QStringLiteral("Carrozzeria Verdi"));
+
+    click(window->cmdNuovo);
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit == window->txtAzienda || edit == window->txtTotale || edit == window->txtNumScheda ||
+            edit == window->txtData)
+            continue;
+        EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
+    }
+    EXPECT_EQ(window->txtAzienda->text(), QStringLiteral("Carrozzeria Verdi"));
+    EXPECT_EQ(window->txtTotale->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(window->txtInterventi->toPlainText(), QString());
+    EXPECT_FALSE(window->chkPagato->isChecked());
+    for (const QLabel* label : {window->lblFile01, window->lblFile02, window->lblFile03, window->lblDesc01,
+                                window->lblDesc02, window->lblDesc03})
+        EXPECT_EQ(label->text(), QString()) << label->objectName().toStdString();
+    EXPECT_EQ(window->lblPosizione->text(), QString());
+}
