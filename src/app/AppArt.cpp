@@ -3,10 +3,14 @@
 #include "app/Maker.h"
 #include "ui/Icons.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -342,6 +346,22 @@ void paintCommandIcon(QPainter& p, AppArt::Command command, const QRectF& r) {
         p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
         return;
     }
+    case AppArt::Command::Backup: {
+        // A drive with an arrow going into it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(amber);
+        p.drawEllipse(r.adjusted(2, 2, -2, -2));
+        const qreal u = r.width() / 10;
+        const QPointF c = r.center();
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(c.x() - 2.6 * u, c.y() + 0.6 * u, 5.2 * u, 1.8 * u), 0.4 * u, 0.4 * u);
+        p.setPen(QPen(Qt::white, u * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(c.x(), c.y() - 2.8 * u), QPointF(c.x(), c.y() - 0.4 * u));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(c.x() - 1.3 * u, c.y() - 1.5 * u), QPointF(c.x(), c.y() - 0.2 * u),
+                                  QPointF(c.x() + 1.3 * u, c.y() - 1.5 * u)}));
+        return;
+    }
     case AppArt::Command::Exit: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xC6, 0x28, 0x28));
@@ -479,20 +499,23 @@ QPixmap tileButton(const QString& caption, bool hover) {
 }
 
 QPixmap commandPicture(Command command, bool hover) {
-    static const char* const captions[] = {"Guida", "Informazioni", "Sito web", "Esci"};
-    QPixmap pixmap = blank(150, 52);
+    static const char* const captions[] = {"Guida", "Informazioni", "Sito web", "Esci", "Copia di sicurezza"};
+    const QString caption = QString::fromLatin1(captions[static_cast<int>(command)]);
+    const QFont font = sansFont(16, true);
+    // 150 wide like the first pictures; a longer caption widens its own picture.
+    const int width = std::max(150, 54 + qCeil(QFontMetricsF(font).horizontalAdvance(caption)) + 10);
+    QPixmap pixmap = blank(width, 52);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     if (hover) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 40));
-        p.drawRoundedRect(QRectF(0, 0, 150, 52), 8, 8);
+        p.drawRoundedRect(QRectF(0, 0, width, 52), 8, 8);
     }
     paintCommandIcon(p, command, QRectF(6, 6, 40, 40));
     p.setPen(Qt::white);
-    p.setFont(sansFont(16, true));
-    p.drawText(QRect(54, 0, 96, 52), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromLatin1(captions[static_cast<int>(command)]));
+    p.setFont(font);
+    p.drawText(QRect(54, 0, width - 54, 52), Qt::AlignLeft | Qt::AlignVCenter, caption);
     return pixmap;
 }
 

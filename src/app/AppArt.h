@@ -21,8 +21,9 @@ QPixmap tilePhoto(Tile tile);
 // A tile's button, 258 by 45, with the application's name; lighter while the mouse is over it.
 QPixmap tileButton(const QString& caption, bool hover);
 
-// The pictures of the launcher's bottom bar: an icon and its caption.
-enum class Command { Help, About, Site, Exit };
+// The pictures of the launcher's bottom bar: an icon and its caption, 52 high and 150 wide unless
+// the caption needs more.
+enum class Command { Help, About, Site, Exit, Backup };
 QPixmap commandPicture(Command command, bool hover);
 
 // The maker's card shown by the splash window.

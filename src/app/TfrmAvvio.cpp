@@ -4,10 +4,18 @@
 #include "app/Maker.h"
 #include "app/Termination.h"
 #include "app/TfrmSplash.h"
+#include "archive/StorageError.h"
+#include "backup/BackupError.h"
+#include "backup/BackupSettings.h"
+#include "backup/ShopFiles.h"
+#include "backup/TfrmCopiaSicurezza.h"
 #include "clients/TfrmClienti.h"
 #include "fleet/TfrmAutoparco.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
 #include "platform/ModalRunner.h"
 #include "platform/OpenURL.h"
+#include "platform/ProgramFolder.h"
 #include "ui/ClickLabel.h"
 #include "ui/HelpPages.h"
 #include "workorders/TfrmInterventi.h"
@@ -18,7 +26,9 @@
 #include <QFrame>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -150,13 +160,19 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     imgCopyright = picture(commandBar, "imgCopyright", QRect(190, 14, 150, 52));
     imgSito = picture(commandBar, "imgSito", QRect(380, 14, 150, 52));
     imgEsci = picture(commandBar, "imgEsci", QRect(836, 14, 150, 52));
+    // The backup picture is wider than the others for its caption; it sits centred in the gap between
+    // the web site and the exit.
+    const int copiaWidth = AppArt::commandPicture(AppArt::Command::Backup, false).width();
+    imgCopia = picture(commandBar, "imgCopia", QRect(683 - copiaWidth / 2, 14, copiaWidth, 52));
     const std::pair<ClickLabel*, AppArt::Command> commands[] = {{imgGuida, AppArt::Command::Help},
                                                                 {imgCopyright, AppArt::Command::About},
                                                                 {imgSito, AppArt::Command::Site},
+                                                                {imgCopia, AppArt::Command::Backup},
                                                                 {imgEsci, AppArt::Command::Exit}};
     for (const auto& [label, command] : commands)
         new HoverPicture(label, AppArt::commandPicture(command, false),
                          AppArt::commandPicture(command, true));
+    imgCopia->setToolTip(QStringLiteral("Crea o ripristina una copia di sicurezza dei dati"));
     imgGuida->setToolTip(QStringLiteral("Uno sguardo a Torvale"));
     imgCopyright->setToolTip(QString(QStringLiteral("Informazioni su Torvale e ") + Maker::name()));
     imgSito->setToolTip(Maker::site());
@@ -171,6 +187,7 @@ TfrmAvvio::TfrmAvvio(QWidget* parent)
     connect(imgGuida, &ClickLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &ClickLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
+    connect(imgCopia, &ClickLabel::clicked, this, &TfrmAvvio::imgCopiaClick);
     connect(imgEsci, &ClickLabel::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
@@ -202,8 +219,41 @@ void TfrmAvvio::imgSitoClick() {
     TMisc::Open(Maker::site());
 }
 
-void TfrmAvvio::imgEsciClick() {
+void TfrmAvvio::imgCopiaClick() {
+    auto window = std::make_unique<TfrmCopiaSicurezza>(this);
+    ModalRunner::exec(*window);
+}
+
+void TfrmAvvio::leave() {
+    std::optional<QString> offer;
+    try {
+        const BackupSettings::Values settings = BackupSettings::read(ProgramFolder::path());
+        const QList<ShopFiles::File> files = ShopFiles::list(ProgramFolder::path());
+        // A shop with no record yet has nothing to lose.
+        const bool hasRecords = std::any_of(files.begin(), files.end(), [](const ShopFiles::File& f) {
+            return f.kind == ShopFiles::Kind::Archive && f.size > 0;
+        });
+        if (hasRecords && BackupSettings::reminderDue(settings, Clock::now()))
+            offer =
+                settings.last.isValid()
+                    ? QStringLiteral(
+                          "Attenzione: l'ultima copia di sicurezza dei dati risale al %1, più di %2 "
+                          "giorni fa.")
+                          .arg(settings.last.toString(QStringLiteral("dd/MM/yyyy")))
+                          .arg(settings.reminderDays)
+                    : QStringLiteral("Attenzione: non è mai stata creata una copia di sicurezza dei dati.");
+    } catch (const StorageError&) {
+    } catch (const BackupError&) {
+        // Settings or folder unreadable: closing must never be held up by the reminder.
+    }
+    if (offer &&
+        Messages::confirm(this, *offer + QStringLiteral("\n\nCreare una copia di sicurezza adesso?")))
+        imgCopiaClick();
     Termination::quit();
+}
+
+void TfrmAvvio::imgEsciClick() {
+    leave();
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent*) {
@@ -216,5 +266,5 @@ void TfrmAvvio::paintEvent(QPaintEvent*) {
 
 void TfrmAvvio::closeEvent(QCloseEvent* event) {
     event->accept();
-    Termination::quit();
+    leave();
 }

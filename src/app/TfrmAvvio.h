@@ -7,7 +7,7 @@ class QFrame;
 class QLabel;
 
 // The launcher: three tiles open the three applications; the pictures below open the help, the
-// maker's card and web site, or end the program.
+// maker's card and web site, the backup window, or end the program.
 class TfrmAvvio : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +30,7 @@ public:
     ClickLabel* imgGuida;
     ClickLabel* imgCopyright;
     ClickLabel* imgSito;
+    ClickLabel* imgCopia;
     ClickLabel* imgEsci;
 
     void imgApp01Click();
@@ -38,6 +39,7 @@ public:
     void imgGuidaClick();
     void imgCopyrightClick();
     void imgSitoClick();
+    void imgCopiaClick();
     void imgEsciClick();
 
 protected:
@@ -46,6 +48,8 @@ protected:
 
 private:
     void openApplication(QWidget* window);
+    // Ends the program, first offering a backup when the last one is older than the settings allow.
+    void leave();
 };
 
 extern TfrmAvvio* frmAvvio;

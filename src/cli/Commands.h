@@ -13,6 +13,9 @@ int runUnpaid(CliContext& context);
 int runCallBack(CliContext& context);
 int runExport(CliContext& context);
 int runDueDates(CliContext& context);
+int runBackup(CliContext& context);
+int runRestore(CliContext& context);
+int runVerifyBackup(CliContext& context);
 
 // The keys of each archive's search, one archive a line, for --help.
 QString searchKeysHelp();

@@ -40,6 +40,15 @@ constexpr std::array commands = {
                "(predefinito 30), per data e targa, poi i campi con una data non valida; --ics scrive il "
                "calendario con un promemoria sette giorni prima",
                &runDueDates},
+    CliCommand{"backup", "CARTELLA --to CARTELLA_COPIE",
+               "crea e verifica la copia di sicurezza Torvale-copia-AAAA-MM-GG-hhmm.zip dei dati",
+               &runBackup},
+    CliCommand{"restore", "CARTELLA FILE.zip [--yes]",
+               "ripristina una copia verificata, dopo aver salvato i dati attuali in una copia accanto a "
+               "FILE.zip; senza --yes chiede conferma sul terminale e senza terminale rifiuta",
+               &runRestore},
+    CliCommand{"verify-backup", "FILE.zip", "controlla una copia di sicurezza con il suo elenco di controllo",
+               &runVerifyBackup},
 };
 
 void printHelp(QTextStream& out) {
@@ -50,7 +59,8 @@ void printHelp(QTextStream& out) {
     out << "\nChiavi di search (--CHIAVE=TESTO, il testo cercato come scritto):\n" << searchKeysHelp();
     out << "\nCodici di uscita:\n"
            "  0  operazione riuscita (verify: nessun problema; check: valore valido)\n"
-           "  1  verify ha trovato problemi; check: valore errato\n"
+           "  1  verify ha trovato problemi; check: valore errato; verify-backup e restore: copia "
+           "danneggiata\n"
            "  2  errore: argomenti non validi, cartella o archivio non accessibile; check: avviso di "
            "lunghezza o valore vuoto\n";
 }

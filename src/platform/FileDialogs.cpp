@@ -23,6 +23,12 @@ QString saveFile(QWidget* parent, const QString& title, const QString& proposedP
     return QFileDialog::getSaveFileName(parent, title, proposedPath, filter);
 }
 
+QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+    if (hook())
+        return hook()({Mode::Folder, title, folder, {}});
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
 void setHook(Hook h) {
     hook() = std::move(h);
 }

@@ -9,12 +9,12 @@ class QWidget;
 // a cancelled dialog) instead of showing a dialog.
 namespace FileDialogs {
 
-enum class Mode { Open, Save };
+enum class Mode { Open, Save, Folder };
 
 struct Request {
     Mode mode;
     QString title;
-    QString proposed; // folder (open) or proposed file path (save)
+    QString proposed; // folder (open, folder) or proposed file path (save)
     QString filter;   // Qt filter syntax: "Immagini JPEG (*.jpg *.jpeg);;Bitmap (*.bmp)"
 };
 
@@ -25,6 +25,9 @@ QString openFile(QWidget* parent, const QString& title, const QString& folder, c
 
 // The chosen file's path; empty when the user cancelled. Asks before overwriting an existing file.
 QString saveFile(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter);
+
+// The chosen folder's path; empty when the user cancelled.
+QString chooseFolder(QWidget* parent, const QString& title, const QString& folder);
 
 void setHook(Hook hook);
 

@@ -7,7 +7,6 @@
 
 #include <QTest>
 #include <QWidget>
-#include <csignal>
 
 ShellTest::ShellTest() {
     Termination::setHook([this] { ++exits; });
@@ -34,16 +33,4 @@ QString ShellTest::storedValue() const {
 void activate(QWidget* window) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
-}
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN); // a failed write instead of a killed process
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_old);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
 #include <QString>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 class QWidget;
 
@@ -28,13 +28,3 @@ protected:
 
 // Gives `window` the keyboard focus as the window manager would.
 void activate(QWidget* window);
-
-// While alive, no file of this process may grow beyond `bytes`: writes fail even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-
-private:
-    rlimit m_old{};
-};

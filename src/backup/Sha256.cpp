@@ -1,0 +1,26 @@
+#include "backup/Sha256.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+Sha256::Sha256()
+    : m_context(EVP_MD_CTX_new()) {
+    if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 unavailable");
+}
+
+Sha256::~Sha256() {
+    EVP_MD_CTX_free(m_context);
+}
+
+void Sha256::add(const char* data, qint64 size) {
+    EVP_DigestUpdate(m_context, data, static_cast<size_t>(size));
+}
+
+QByteArray Sha256::hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(m_context, digest, &length);
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<qsizetype>(length)).toHex();
+}

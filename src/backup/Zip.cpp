@@ -1,0 +1,170 @@
+#include "backup/Zip.h"
+
+#include <zip.h>
+
+#include <QByteArray>
+#include <QFile>
+
+namespace {
+
+constexpr qint64 chunkBytes = 1 << 20;
+
+QString reasonOf(zip_error_t* error) {
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+QString reasonOf(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString reason = reasonOf(&error);
+    zip_error_fini(&error);
+    return reason;
+}
+
+// What the library's callback holds for one entry.
+struct SourceBox {
+    std::unique_ptr<ZipSource> source;
+    qint64 modified = 0;
+    std::shared_ptr<QString> firstError;
+    zip_error_t error{};
+
+    zip_int64_t failed(int code, const ZipFailure& failure) {
+        if (firstError->isEmpty())
+            *firstError = failure.reason();
+        zip_error_set(&error, code, 0);
+        return -1;
+    }
+};
+
+zip_int64_t sourceCallback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* box = static_cast<SourceBox*>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        try {
+            box->source->open();
+            return 0;
+        } catch (const ZipFailure& failure) {
+            return box->failed(ZIP_ER_OPEN, failure);
+        }
+    case ZIP_SOURCE_READ:
+        try {
+            return box->source->read(static_cast<char*>(data), static_cast<qint64>(length));
+        } catch (const ZipFailure& failure) {
+            return box->failed(ZIP_ER_READ, failure);
+        }
+    case ZIP_SOURCE_CLOSE:
+        box->source->close();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->mtime = static_cast<time_t>(box->modified);
+        stat->valid |= ZIP_STAT_MTIME;
+        if (const qint64 size = box->source->expectedSize(); size >= 0) {
+            stat->size = static_cast<zip_uint64_t>(size);
+            stat->valid |= ZIP_STAT_SIZE;
+        }
+        return sizeof(*stat);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&box->error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&box->error);
+        delete box;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    default:
+        zip_error_set(&box->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+} // namespace
+
+ZipWriter::ZipWriter(const QString& path)
+    : m_path(path)
+    , m_sourceError(std::make_shared<QString>()) {
+    int code = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!m_zip)
+        throw ZipFailure(reasonOf(code));
+}
+
+ZipWriter::~ZipWriter() {
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+void ZipWriter::add(const QString& name, std::unique_ptr<ZipSource> source, bool deflate,
+                    const QDateTime& modified) {
+    auto* box = new SourceBox{std::move(source), modified.toSecsSinceEpoch(), m_sourceError};
+    zip_error_init(&box->error);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* zipSource = zip_source_function_create(sourceCallback, box, &error);
+    if (!zipSource) {
+        zip_error_fini(&box->error);
+        delete box;
+        const QString reason = reasonOf(&error);
+        zip_error_fini(&error);
+        throw ZipFailure(reason);
+    }
+    zip_error_fini(&error);
+    const zip_int64_t index = zip_file_add(m_zip, name.toUtf8().constData(), zipSource, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(zipSource);
+        throw ZipFailure(reasonOf(zip_get_error(m_zip)));
+    }
+    if (zip_set_file_compression(m_zip, static_cast<zip_uint64_t>(index),
+                                 deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? 1 : 0) != 0)
+        throw ZipFailure(reasonOf(zip_get_error(m_zip)));
+}
+
+void ZipWriter::close() {
+    if (zip_close(m_zip) == 0) {
+        m_zip = nullptr;
+        return;
+    }
+    const QString reason = m_sourceError->isEmpty() ? reasonOf(zip_get_error(m_zip)) : *m_sourceError;
+    throw ZipFailure(reason);
+}
+
+ZipReader::ZipReader(const QString& path) {
+    int code = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!m_zip)
+        throw ZipFailure(reasonOf(code));
+}
+
+ZipReader::~ZipReader() {
+    zip_discard(m_zip);
+}
+
+qint64 ZipReader::count() const {
+    return zip_get_num_entries(m_zip, 0);
+}
+
+QString ZipReader::name(qint64 index) const {
+    const char* name = zip_get_name(m_zip, static_cast<zip_uint64_t>(index), 0);
+    if (!name)
+        throw ZipFailure(reasonOf(zip_get_error(m_zip)));
+    return QString::fromUtf8(name);
+}
+
+void ZipReader::read(qint64 index, const std::function<void(const char*, qint64)>& sink) const {
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0), zip_fclose);
+    if (!file)
+        throw ZipFailure(reasonOf(zip_get_error(m_zip)));
+    QByteArray buffer(chunkBytes, Qt::Uninitialized);
+    for (;;) {
+        // The library checks the CRC when it reaches the end: a mismatch fails the last read.
+        const zip_int64_t n = zip_fread(file.get(), buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+        if (n < 0)
+            throw ZipFailure(reasonOf(zip_file_get_error(file.get())));
+        if (n == 0)
+            break;
+        sink(buffer.constData(), n);
+    }
+}
