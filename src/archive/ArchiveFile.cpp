@@ -1,5 +1,6 @@
 #include "archive/ArchiveFile.h"
 
+#include "archive/DiskSync.h"
 #include "archive/FileLock.h"
 #include "archive/MappedRead.h"
 #include "archive/Record.h"
@@ -9,25 +10,11 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Scans map or read this much at a time: large enough that the per-call cost vanishes, small enough
 // to stay within a 32-bit address space.
 constexpr qint64 scanWindowBytes = 64 * 1024 * 1024;
-
-bool syncToDisk(QFile& file) {
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
 
 } // namespace
 
@@ -107,7 +94,7 @@ void ArchiveFile::writeRecordAt(qint64 pos, const Record& buffer) {
         fail(QStringLiteral("impossibile scrivere nell'archivio %1: %2").arg(m_path, m_file.errorString()));
     // Success is reported only once the record is on the disk, not in a cache that a power cut or a
     // pulled USB stick would lose.
-    if (!syncToDisk(m_file))
+    if (!DiskSync::file(m_file))
         fail(QStringLiteral("impossibile salvare su disco l'archivio %1: %2")
                  .arg(m_path, m_file.errorString()));
     m_position = pos;

@@ -1,5 +1,6 @@
 #include "backup/Backup.h"
 
+#include "archive/DiskSync.h"
 #include "archive/StorageError.h"
 #include "backup/BackupError.h"
 #include "backup/BackupSettings.h"
@@ -19,11 +20,8 @@
 #include <filesystem>
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+#ifdef Q_OS_LINUX
 #include <fcntl.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -88,32 +86,11 @@ void withAppendLocks(const QStringList& paths, const std::function<void()>& work
     withAppendLocks(paths.mid(1), work);
 }
 
-bool syncToDisk(QFile& file) {
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
-}
-
-// Makes a rename in `folder` survive a power cut; where folders cannot be opened it is a no-op.
-void syncFolder(const QString& folder) {
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(folder);
-#endif
-}
-
 // Puts a finished file on the disk and, where the system allows, drops it from the cache so that
 // reading it back reads what the medium (a USB stick, say) really holds.
 void flushToMedium(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !syncToDisk(file))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !DiskSync::file(file))
         throw ZipFailure(file.errorString());
 #if defined(Q_OS_LINUX)
     ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
@@ -213,32 +190,6 @@ private:
     Sha256 m_hash;
     qint64 m_size = 0;
     bool m_done = false;
-};
-
-// The manifest, made when the library reaches it: after every file before it was read.
-class ManifestSource : public ZipSource {
-public:
-    ManifestSource(const QDateTime& created, const QList<Manifest::Entry>& entries)
-        : m_created(created)
-        , m_entries(entries) {}
-
-    void open() override {
-        m_bytes = Manifest{m_created, m_entries}.toJson();
-        m_offset = 0;
-    }
-    qint64 read(char* buffer, qint64 max) override {
-        const qint64 n = std::min<qint64>(max, m_bytes.size() - m_offset);
-        std::memcpy(buffer, m_bytes.constData() + m_offset, static_cast<size_t>(n));
-        m_offset += n;
-        return n;
-    }
-    void close() override {}
-
-private:
-    QDateTime m_created;
-    const QList<Manifest::Entry>& m_entries;
-    QByteArray m_bytes;
-    qint64 m_offset = 0;
 };
 
 // Pictures and archives of other programs are compressed already: deflating them again costs time
@@ -422,7 +373,11 @@ Created create(const QString& programFolder, const QString& targetFolder, const 
             zip.add(file.name, std::make_unique<FileSource>(path, file, fingerprint, meter, written),
                     worthDeflating(file.name), QFileInfo(path).lastModified());
         }
-        zip.add(Manifest::entryName(), std::make_unique<ManifestSource>(when, written), true, when);
+        // Last: by the time the library reaches it, every file has been read and fingerprinted.
+        zip.add(Manifest::entryName(), std::make_unique<BytesSource>([&] {
+                    return Manifest{when, written}.toJson();
+                }),
+                true, when);
         zip.close();
         flushToMedium(partPath);
     } catch (const ZipFailure& failure) {
@@ -449,7 +404,7 @@ Created create(const QString& programFolder, const QString& targetFolder, const 
         QFile::remove(partPath);
         throw failed(QString::fromLocal8Bit(error.message()));
     }
-    syncFolder(target.absolutePath());
+    DiskSync::folder(target.absolutePath());
     return {finalPath, readBack};
 }
 
@@ -514,7 +469,7 @@ Restored restore(const QString& programFolder, const QString& backupPath, const 
                 size += n;
                 meter.add(n);
             });
-            if (!out.flush() || !syncToDisk(out))
+            if (!out.flush() || !DiskSync::file(out))
                 throw ZipFailure(QStringLiteral("%1: %2").arg(entry.name, out.errorString()));
             out.close();
             if (size != entry.size || hash.hex() != entry.sha256)
@@ -551,7 +506,7 @@ Restored restore(const QString& programFolder, const QString& backupPath, const 
         }
     });
     for (const QString& sub : {QString(), ShopFiles::vehiclePhotoFolder(), ShopFiles::attachmentFolder()})
-        syncFolder(folder.filePath(sub));
+        DiskSync::folder(folder.filePath(sub));
     if (!problem.isEmpty())
         throw BackupError(
             QStringLiteral("Attenzione: il ripristino non è stato completato (%1).\n\nI dati com'erano "

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr qint64 chunkBytes = 1 << 20;
@@ -81,6 +84,18 @@ zip_int64_t sourceCallback(void* userdata, void* data, zip_uint64_t length, zip_
 }
 
 } // namespace
+
+void BytesSource::open() {
+    m_bytes = m_make();
+    m_offset = 0;
+}
+
+qint64 BytesSource::read(char* buffer, qint64 max) {
+    const qint64 n = std::min<qint64>(max, m_bytes.size() - m_offset);
+    std::memcpy(buffer, m_bytes.constData() + m_offset, static_cast<size_t>(n));
+    m_offset += n;
+    return n;
+}
 
 ZipWriter::ZipWriter(const QString& path)
     : m_path(path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -32,6 +33,22 @@ public:
     virtual void close() = 0;
     // A size known in advance (-1 when unknown): it lets the zip keep its plain, non-64-bit headers.
     virtual qint64 expectedSize() const { return -1; }
+};
+
+// An entry whose bytes are made when the library reaches it, after every entry added before it was
+// read: a manifest of those entries, say.
+class BytesSource : public ZipSource {
+public:
+    explicit BytesSource(std::function<QByteArray()> make)
+        : m_make(std::move(make)) {}
+    void open() override;
+    qint64 read(char* buffer, qint64 max) override;
+    void close() override {}
+
+private:
+    std::function<QByteArray()> m_make;
+    QByteArray m_bytes;
+    qint64 m_offset = 0;
 };
 
 class ZipWriter {

@@ -23,6 +23,10 @@ QByteArray sha256(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+std::unique_ptr<ZipSource> fixedBytes(const QByteArray& bytes) {
+    return std::make_unique<BytesSource>([bytes] { return bytes; });
+}
+
 QStringList entryNames(const QString& zipPath) {
     ZipReader zip(zipPath);
     QStringList names;
@@ -49,11 +53,11 @@ void writeZip(const QString& path, const QList<std::pair<QString, QByteArray>>& 
     ZipWriter zip(path);
     for (const auto& [name, bytes] : entries) {
         manifest.files.append({name, bytes.size(), sha256(bytes)});
-        zip.add(name, std::make_unique<BytesSource>(bytes), true, when);
+        zip.add(name, fixedBytes(bytes), true, when);
     }
     if (tamper)
         tamper(manifest);
-    zip.add(Manifest::entryName(), std::make_unique<BytesSource>(manifest.toJson()), true, when);
+    zip.add(Manifest::entryName(), fixedBytes(manifest.toJson()), true, when);
     zip.close();
 }
 
@@ -208,7 +212,7 @@ TEST_F(BackupTest, DamagedBackupsAreRefusedByVerifyAndRestoreAndNothingIsWritten
         {"no manifest",
          [&](const QString& path) {
              ZipWriter zip(path);
-             zip.add(QStringLiteral("Torvale.ini"), std::make_unique<BytesSource>("[A]"), true, when);
+             zip.add(QStringLiteral("Torvale.ini"), fixedBytes("[A]"), true, when);
              zip.close();
          },
          "manca l'elenco"},

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <cstring>
 #include <gtest/gtest.h>
 
 // A program folder as a shop has it: real records in the three archives (the fleet archive with a
@@ -83,22 +82,3 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder) {
     }
     return files;
 }
-
-// An entry made of fixed bytes, for zips written by hand.
-class BytesSource : public ZipSource {
-public:
-    explicit BytesSource(QByteArray bytes)
-        : m_bytes(std::move(bytes)) {}
-    void open() override { m_offset = 0; }
-    qint64 read(char* buffer, qint64 max) override {
-        const qint64 n = std::min<qint64>(max, m_bytes.size() - m_offset);
-        std::memcpy(buffer, m_bytes.constData() + m_offset, static_cast<size_t>(n));
-        m_offset += n;
-        return n;
-    }
-    void close() override {}
-
-private:
-    QByteArray m_bytes;
-    qint64 m_offset = 0;
-};
