@@ -1,6 +1,7 @@
 #include "backup/Backup.h"
 
 #include "archive/DiskSync.h"
+#include "archive/FileLock.h"
 #include "archive/StorageError.h"
 #include "backup/BackupError.h"
 #include "backup/BackupSettings.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -27,8 +27,6 @@
 namespace {
 
 constexpr qint64 chunkBytes = 1 << 20;
-// A backup waits this long for another copy of the program to finish an append.
-constexpr int appendLockWaitMs = 10000;
 // No manifest of a real shop comes near this; a bigger one is not ours.
 constexpr qint64 manifestLimit = 64 << 20;
 
@@ -70,20 +68,24 @@ private:
     QString m_step;
 };
 
-// Runs `work` while the append locks of the archives at `paths` are held: no other copy of the
-// program is half way through appending a record meanwhile.
-void withAppendLocks(const QStringList& paths, const std::function<void()>& work) {
+// Runs `work` while the archives at `paths` are locked as every copy of the program locks them around
+// its count-and-write (shared: nobody writes a record meanwhile; exclusive: nobody reads or writes).
+void withArchivesLocked(const QStringList& paths, FileLock::Mode mode, const std::function<void()>& work) {
     if (paths.isEmpty()) {
         work();
         return;
     }
-    QLockFile lock(paths.front() + QStringLiteral(".lock"));
-    if (!lock.tryLock(appendLockWaitMs))
-        throw BackupError(
-            QStringLiteral("Attenzione: l'archivio %1 è occupato da un'altra copia del programma. "
-                           "Riprovare fra qualche istante.")
-                .arg(native(paths.front())));
-    withAppendLocks(paths.mid(1), work);
+    QFile file(paths.front());
+    if (!file.open(mode == FileLock::Mode::Shared ? QIODevice::ReadOnly : QIODevice::ReadWrite))
+        throw ZipFailure(QStringLiteral("%1: %2").arg(native(file.fileName()), file.errorString()));
+    try {
+        FileLock::hold(file, mode, [&] { withArchivesLocked(paths.mid(1), mode, work); });
+    } catch (const StorageError& e) {
+        throw ZipFailure(
+            QStringLiteral("L'archivio %1 è occupato da un'altra copia del programma: riprovare fra "
+                           "qualche istante (%2).")
+                .arg(native(paths.front()), QString::fromStdString(e.what())));
+    }
 }
 
 // Puts a finished file on the disk and, where the system allows, drops it from the cache so that
@@ -117,10 +119,10 @@ QByteArray hashPrefix(QFile& file, qint64 size, Meter& meter) {
     return hash.hex();
 }
 
-// The bytes of an archive as they stand while its append lock is held.
+// The bytes of an archive as they stand while it is locked: no record is half-written meanwhile.
 Fingerprint pin(const QString& path, Meter& meter) {
     Fingerprint pinned;
-    withAppendLocks({path}, [&] {
+    withArchivesLocked({path}, FileLock::Mode::Shared, [&] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw ZipFailure(QStringLiteral("%1: %2").arg(native(path), file.errorString()));
@@ -488,23 +490,27 @@ Restored restore(const QString& programFolder, const QString& backupPath, const 
         return names;
     }();
     QString problem;
-    withAppendLocks(archivePaths(folder), [&] {
-        for (qsizetype i = 0; i < staged.size() && problem.isEmpty(); ++i) {
-            const QString target = folder.filePath(verified.files[i].name);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            std::error_code error;
-            std::filesystem::rename(staged[i].toStdU16String(), target.toStdU16String(), error);
-            if (error)
-                problem = QStringLiteral("%1: %2").arg(verified.files[i].name,
-                                                       QString::fromLocal8Bit(error.message()));
-        }
-        if (!problem.isEmpty())
-            return;
-        for (const ShopFiles::File& file : ShopFiles::list(programFolder)) {
-            if (!keep.contains(file.name) && !QFile::remove(folder.filePath(file.name)))
-                problem = QStringLiteral("%1: impossibile eliminarlo").arg(file.name);
-        }
-    });
+    try {
+        withArchivesLocked(archivePaths(folder), FileLock::Mode::Exclusive, [&] {
+            for (qsizetype i = 0; i < staged.size() && problem.isEmpty(); ++i) {
+                const QString target = folder.filePath(verified.files[i].name);
+                QDir().mkpath(QFileInfo(target).absolutePath());
+                std::error_code error;
+                std::filesystem::rename(staged[i].toStdU16String(), target.toStdU16String(), error);
+                if (error)
+                    problem = QStringLiteral("%1: %2").arg(verified.files[i].name,
+                                                           QString::fromLocal8Bit(error.message()));
+            }
+            if (!problem.isEmpty())
+                return;
+            for (const ShopFiles::File& file : ShopFiles::list(programFolder)) {
+                if (!keep.contains(file.name) && !QFile::remove(folder.filePath(file.name)))
+                    problem = QStringLiteral("%1: impossibile eliminarlo").arg(file.name);
+            }
+        });
+    } catch (const ZipFailure& failure) {
+        throw failed(failure.reason());
+    }
     for (const QString& sub : {QString(), ShopFiles::vehiclePhotoFolder(), ShopFiles::attachmentFolder()})
         DiskSync::folder(folder.filePath(sub));
     if (!problem.isEmpty())
