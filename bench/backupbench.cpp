@@ -1,7 +1,7 @@
-// torvale-backupbench: one backup of the 100,000-sheet archive (and the client archive beside it),
-// timed against `zip -1` on the same files, with the progress reports it makes on the way. Runs once:
-// a gigabyte is too heavy to repeat on a shared machine. The cache is warmed the same way before
-// each contender.
+// torvale-backupbench: one backup of the 100,000-sheet archive (with whatever other shop files the
+// data folder holds), timed against `zip -1` on the same files, with the progress reports it makes on the
+// way. Runs once: a gigabyte is too heavy to repeat on a shared machine. The cache is warmed the same way
+// before each contender.
 #include "BenchSupport.h"
 
 #include "archive/Layouts.h"
@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString folder = BenchSupport::dataFolder();
     BenchSupport::ensureArchive(Layouts::interventi(), folder);
-    BenchSupport::ensureArchive(Layouts::clienti(), folder);
     const QString out = QDir(folder).filePath(QStringLiteral("copie-bench"));
     QDir(out).removeRecursively();
     QDir().mkpath(out);

@@ -1,6 +1,7 @@
 #include "backup/BackupSettings.h"
 
 #include "archive/IniFile.h"
+#include "archive/SettingsFiles.h"
 
 #include <QDir>
 
@@ -14,7 +15,7 @@ const QString dateFormat = QStringLiteral("dd/MM/yyyy HH:mm");
 constexpr int defaultDays = 7;
 
 QString settingsPath(const QString& programFolder) {
-    return QDir(programFolder).filePath(QStringLiteral("Torvale.ini"));
+    return QDir(programFolder).filePath(QString::fromLatin1(SettingsFiles::letterhead));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "backup/ShopFiles.h"
 
 #include "archive/Layouts.h"
+#include "archive/Password.h"
+#include "archive/SettingsFiles.h"
 #include "backup/BackupError.h"
 
 #include <QDir>
@@ -13,8 +15,9 @@
 namespace {
 
 const QStringList& settingsFiles() {
-    static const QStringList names = {QStringLiteral("Torvale.ini"), QStringLiteral("Contratti.ini"),
-                                      QStringLiteral("unins000.dll"), QStringLiteral("Logo.bmp")};
+    static const QStringList names = {QString::fromLatin1(SettingsFiles::letterhead),
+                                      QString::fromLatin1(SettingsFiles::numbering),
+                                      QString::fromLatin1(Password::fileName), QStringLiteral("Logo.bmp")};
     return names;
 }
 
