@@ -333,8 +333,11 @@ Created create(const QString& programFolder, const QString& targetFolder, const 
     const QDir source(programFolder);
     const QDir target(targetFolder);
     if (targetFolder.isEmpty() || !target.exists())
-        throw BackupError(QStringLiteral("Attenzione: la cartella %1 non esiste o non è raggiungibile.")
-                              .arg(native(targetFolder)));
+        throw BackupError(
+            QStringLiteral("Attenzione: la cartella %1 non esiste o non è raggiungibile. Se è su una "
+                           "chiavetta USB o un disco esterno, collegarlo; altrimenti scegliere un'altra "
+                           "cartella.")
+                .arg(native(targetFolder)));
     const auto failed = [&](const QString& reason) {
         return BackupError(
             QStringLiteral("Attenzione: non è stato possibile creare la copia di sicurezza nella "

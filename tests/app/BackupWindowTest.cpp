@@ -118,6 +118,21 @@ TEST_F(BackupWindowTest, CreaCopiaAsksForAFolderOnceAndWritesAVerifiedBackupWith
         QDir(backups.path()).filePath(QStringLiteral("Torvale-copia-2026-03-14-0930-2.zip"))));
 }
 
+TEST_F(BackupWindowTest, ARememberedFolderThatIsNotThereIsReportedNotCreated) {
+    const QString stick = QDir(backups.path()).filePath(QStringLiteral("chiavetta-scollegata"));
+    BackupSettings::setFolder(folder.path(), stick);
+    withWindow([&](TfrmCopiaSicurezza& window) { window.btnCrea->click(); });
+    EXPECT_TRUE(fakes.fileRequests.empty());
+    ASSERT_EQ(fakes.messages.size(), 1u);
+    EXPECT_EQ(fakes.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(fakes.messages[0].text.startsWith(
+        QStringLiteral("Attenzione: la cartella %1 non esiste o non è raggiungibile.")
+            .arg(QDir::toNativeSeparators(stick))))
+        << fakes.messages[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stick));
+    EXPECT_FALSE(BackupSettings::read(folder.path()).last.isValid());
+}
+
 TEST_F(BackupWindowTest, RipristinaShowsWhatTheBackupHoldsAndRestoresOnlyOnYes) {
     const QString zip = Backup::create(folder.path(), backups.path(), now.addDays(-1)).path;
     appendRecords(folder.path(), Layouts::clienti(), {QStringLiteral("Verdi")});

@@ -101,6 +101,26 @@ TEST_F(BackupTest, HoldsTheShopsFilesWithAManifestAndReadsBackWhole) {
         EXPECT_EQ(entry.sha256, sha256(files.value(entry.name)));
         EXPECT_EQ(entryBytes(created.path, entry.name), files.value(entry.name));
     }
+    // Names and methods every file manager reads: the accented name carries the UTF-8 flag (bit 11),
+    // text is deflated (method 8), JPEG stored as it is (method 0).
+    QFile zipFile(created.path);
+    ASSERT_TRUE(zipFile.open(QIODevice::ReadOnly));
+    const QByteArray zipBytes = zipFile.readAll();
+    const auto localHeader = [&](const QString& name) {
+        const qsizetype at = zipBytes.indexOf(name.toUtf8()) - 30;
+        EXPECT_GE(at, 0);
+        const auto u16 = [&](qsizetype i) {
+            return quint8(zipBytes[at + i]) | quint8(zipBytes[at + i + 1]) << 8;
+        };
+        return std::make_pair(u16(6), u16(8));
+    };
+    const auto [accentedFlags, accentedMethod] =
+        localHeader(QString::fromUtf16(u"Documenti_Allegati/Libretto è.pdf"));
+    EXPECT_TRUE(accentedFlags & 0x800);
+    EXPECT_EQ(accentedMethod, 8);
+    EXPECT_EQ(localHeader(QStringLiteral("Foto_A_1.jpg")).second, 0);
+    EXPECT_EQ(localHeader(QStringLiteral("Schede_Interventi_Carrozzeria.pro")).second, 8);
+
     const Manifest::Summary summary = created.manifest.summary();
     EXPECT_EQ(
         std::tie(summary.workOrders, summary.clients, summary.vehicles, summary.photos, summary.attachments),
