@@ -11,6 +11,7 @@
 #include "media/PhotoFiles.h"
 #include "media/PhotoSlot.h"
 #include "media/Placeholders.h"
+#include "media/TfrmAllegaCartella.h"
 #include "media/TfrmCalendario.h"
 #include "media/TfrmLogo.h"
 #include "platform/Clock.h"
@@ -472,6 +473,7 @@ void TfrmInterventi::wireBehaviour() {
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmInterventi::cmdAnteprimaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmInterventi::cmdEsciClick);
     connect(btnLogo, &QToolButton::clicked, this, &TfrmInterventi::btnLogoClick);
+    connect(cmdFile, &QToolButton::clicked, this, &TfrmInterventi::cmdFileClick);
 }
 
 bool TfrmInterventi::eventFilter(QObject* watched, QEvent* e) {
@@ -609,6 +611,11 @@ void TfrmInterventi::cmdTrovaClick() {
     TfrmTrovaInterventi search(this);
     search.lblMemory->setText(QStringLiteral("interventi"));
     ModalRunner::exec(search);
+}
+
+// The attachments come back into the hidden labels; the next Salva stores them.
+void TfrmInterventi::cmdFileClick() {
+    TfrmAllegaCartella::attach(this, QStringLiteral("interventi"));
 }
 
 void TfrmInterventi::cmdNonPagatiClick() {

@@ -81,6 +81,7 @@ public:
     void cmdNuovoClick();
     void cmdNumerazioneClick();
     void cmdTrovaClick();
+    void cmdFileClick();
     void cmdNonPagatiClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();

@@ -1,6 +1,7 @@
 #include "WorkOrderFixture.h"
 
 #include "archive/IniFile.h"
+#include "media/TfrmAllegaCartella.h"
 #include "media/TfrmCalendario.h"
 #include "support/FileSizeLimit.h"
 #include "ui/Launcher.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -410,7 +412,7 @@ TEST_F(WorkOrderTest, HoveringACommandDescribesItInTheStatusLine) {
 }
 
 TEST_F(WorkOrderTest, CommandsOfLaterWindowsSayNothingYet) {
-    for (const char* name : {"cmdFile", "impCliente"}) {
+    for (const char* name : {"impCliente"}) {
         auto* command = window->findChild<QToolButton*>(QLatin1StringView(name));
         ASSERT_NE(command, nullptr) << name;
         EXPECT_FALSE(command->icon().isNull()) << name;
@@ -429,6 +431,7 @@ TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmInterventi::cmdAnteprima, "TfrmAnteprimaScheda| Anteprima di stampa|"},
         {&TfrmInterventi::cmdTrova, "TfrmTrovaInterventi| Trova schede interventi in archivio|interventi"},
         {&TfrmInterventi::cmdNonPagati, "TfrmDaSaldare| Riepilogo conti non saldati|"},
+        {&TfrmInterventi::cmdFile, "TfrmAllegaCartella| Allega file|interventi"},
     };
     for (const Case& c : cases) {
         QStringList opened;
@@ -444,4 +447,37 @@ TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         EXPECT_EQ(opened, QStringList{QString::fromUtf8(c.opened)});
     }
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Allega file hands the attachments to the hidden labels; Salva stores them with the sheet.
+TEST_F(WorkOrderTest, AttachmentsAppliedReachTheArchiveWithTheNextSave) {
+    QTemporaryDir user;
+    const QString chosen = user.filePath(QStringLiteral("perizia.pdf"));
+    {
+        QFile file(chosen);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("perizia");
+    }
+    fillRequired();
+    ui.fileAnswers = {chosen};
+    ui.onDialog = [](QDialog& dialog) {
+        auto* attachments = qobject_cast<TfrmAllegaCartella*>(&dialog);
+        EXPECT_NE(attachments, nullptr);
+        if (!attachments)
+            return 0;
+        attachments->btnSfoglia02->click();
+        attachments->txtDesc02->setText(QStringLiteral("Perizia assicurativa"));
+        attachments->btnApplica->click();
+        return attachments->result();
+    };
+    click(window->cmdFile);
+    EXPECT_EQ(window->lblFile02->text(), QStringLiteral("perizia.pdf"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Documenti_Allegati/perizia.pdf")), QByteArray("perizia"));
+    EXPECT_TRUE(QFileInfo(folder.file(archiveName)).size() == 0) << "applying does not save";
+
+    click(window->cmdSalva);
+    const Record stored = recordAt(1);
+    EXPECT_EQ(stored.text(WorkOrderField::File02), QStringLiteral("perizia.pdf"));
+    EXPECT_EQ(stored.text(WorkOrderField::Desc02), QStringLiteral("Perizia assicurativa"));
+    EXPECT_EQ(stored.text(WorkOrderField::File01), QString());
 }
