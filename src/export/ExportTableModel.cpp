@@ -16,7 +16,9 @@ void ExportTableModel::load(ArchiveFile& archive) {
 }
 
 int ExportTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_table.rowCount());
+    if (parent.isValid())
+        return 0;
+    return m_table.rowCount() == 0 ? blankRows : static_cast<int>(m_table.rowCount());
 }
 
 int ExportTableModel::columnCount(const QModelIndex& parent) const {
@@ -24,7 +26,8 @@ int ExportTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ExportTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) ||
+        index.row() >= m_table.rowCount())
         return {};
     return m_table.text(index.row(), index.column());
 }
@@ -41,8 +44,8 @@ Qt::ItemFlags ExportTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const bool editable =
-        index.column() > 0 && !m_table.sheet().columns[static_cast<std::size_t>(index.column() - 1)].readOnly;
+    const bool editable = index.column() > 0 && index.row() < m_table.rowCount() &&
+                          !m_table.sheet().columns[static_cast<std::size_t>(index.column() - 1)].readOnly;
     return editable ? flags | Qt::ItemIsEditable : flags;
 }
 

@@ -14,6 +14,10 @@ class ExportTableModel : public QAbstractTableModel {
 public:
     explicit ExportTableModel(const ExportSheet& sheet, QObject* parent = nullptr);
 
+    // Rows shown while the table holds no record, so that an empty grid still looks like one. They
+    // are not data: empty, not editable, never exported.
+    static constexpr int blankRows = 10;
+
     const ExportTable& table() const { return m_table; }
 
     // Reads the archive into the table (ExportTable::load), the view following. Throws as the table
