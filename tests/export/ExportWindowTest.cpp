@@ -217,6 +217,7 @@ TEST(ExportWindow, CommandsDescribeThemselvesInTheBarAndGuidaOpensTheExportsPage
         {window->cmdEsci, "Esci da questo ambiente di lavoro."},
     };
     for (const auto& [command, hint] : hints) {
+        EXPECT_FALSE(command->icon().pixmap(32).isNull()) << hint;
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(command, &enter);
         EXPECT_EQ(window->panInfo->text(), QString::fromUtf8(hint));
