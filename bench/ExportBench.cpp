@@ -1,4 +1,5 @@
-// torvale-exportbench: the spreadsheet export of 100,000 clients and 100,000 vehicles, and the
+// torvale-exportbench: the spreadsheet export of 100,000 clients and 100,000 vehicles (the core and
+// the window's grid), and the
 // fleet's due dates beside the sqlite3 command-line program answering the same question from a
 // table of the same vehicles. See docs/performance.md.
 #include "BenchSupport.h"
@@ -9,10 +10,15 @@
 #include "archive/StorageError.h"
 #include "export/ExportDocument.h"
 #include "export/ExportTable.h"
+#include "export/ExportTableModel.h"
+#include "export/TfrmExpAutoparco.h"
+#include "export/TfrmExpClienti.h"
 #include "fleetcore/DueDates.h"
+#include "platform/ProgramFolder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +64,25 @@ void c_export_file(benchmark::State& state, const ExportSheet* sheet) {
     for (auto _ : state)
         ExportDocument::write(loadedTable(*sheet), path);
     QFile::remove(path);
+}
+
+// The export window opening on the archive: the table read, the grid's model reset over it and the
+// rows in view painted. The grid asks only for the cells it paints.
+void f_window(benchmark::State& state, const ExportSheet* sheet) {
+    ProgramFolder::setPath(folder);
+    int rows = 0;
+    for (auto _ : state) {
+        std::unique_ptr<ExportWindow> window;
+        if (sheet == &ExportSheets::clienti())
+            window = std::make_unique<TfrmExpClienti>();
+        else
+            window = std::make_unique<TfrmExpAutoparco>();
+        window->show();
+        benchmark::DoNotOptimize(window->grdRecords->viewport()->grab());
+        rows = window->model().rowCount();
+    }
+    ProgramFolder::setPath({});
+    state.counters["rows"] = rows;
 }
 
 // What "scadenze" runs: the due dates thirty days either way, sorted, as lines.
@@ -112,7 +137,10 @@ void e_sqlite3_cli(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The export window is measured without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     folder = dataFolder();
     try {
@@ -133,6 +161,7 @@ int main(int argc, char** argv) {
         tune(benchmark::RegisterBenchmark(("a_table/" + key).c_str(), a_table, sheet));
         tune(benchmark::RegisterBenchmark(("b_document/" + key).c_str(), b_document, sheet));
         tune(benchmark::RegisterBenchmark(("c_export_file/" + key).c_str(), c_export_file, sheet));
+        tune(benchmark::RegisterBenchmark(("f_window/" + key).c_str(), f_window, sheet));
     }
     tune(benchmark::RegisterBenchmark("d_due_dates", d_due_dates));
     tune(benchmark::RegisterBenchmark("e_sqlite3_cli", e_sqlite3_cli));
