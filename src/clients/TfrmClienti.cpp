@@ -1,10 +1,752 @@
 #include "clients/TfrmClienti.h"
 
+#include "archive/ArchiveFile.h"
+#include "archive/Layouts.h"
+#include "archive/StorageError.h"
+#include "archive/TextRules.h"
+#include "lists/RecordDisplay.h"
+#include "media/Placeholders.h"
+#include "platform/Messages.h"
+#include "platform/ModalRunner.h"
+#include "platform/OpenURL.h"
+#include "ui/ArchiveGuard.h"
+#include "ui/CommandButtons.h"
+#include "ui/EnterChain.h"
+#include "ui/FocusHighlight.h"
+#include "ui/HelpPages.h"
+#include "ui/Icons.h"
+#include "ui/InputRules.h"
+#include "ui/RecordBinder.h"
+#include "validators/TfrmCarta.h"
+#include "validators/TfrmCodFisc.h"
+#include "validators/TfrmIban.h"
+#include "validators/TfrmPartitaIva.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
 TfrmClienti* frmClienti = nullptr;
 
+namespace {
+
+// The typing rules of a field, combined.
+enum Rule : unsigned {
+    None = 0,
+    RefuseA = 1 << 0,     // the characters of set A cannot be typed
+    RefuseB = 1 << 1,     // nor those of set B
+    Digits = 1 << 2,      // only digits can be typed
+    Trim = 1 << 3,        // trimmed while typing
+    Upper = 1 << 4,       // upper-cased while typing
+    LeaveTrim = 1 << 5,   // trimmed on leaving
+    LeaveUpper = 1 << 6,  // upper-cased on leaving
+    ReleaseUpper = 1 << 7 // upper-cased at every key release
+};
+
+struct Field {
+    const char* name; // the control is "txt" + name
+    const char* caption;
+    int maxChars;
+    unsigned rules;
+};
+
+// The input fields in the order Enter moves through them, from the surname round to it again.
+// clang-format off
+const Field fields[] = {
+    {"Cognome", "Cognome:", 50, RefuseA},
+    {"Nome", "Nome:", 50, RefuseA},
+    {"Ditta", "Denominazione Ditta:", 50, RefuseA},
+    {"Sesso", "Sesso:", 1, ReleaseUpper},
+    {"Recapito", "Telefono preferenziale:", 50, RefuseA},
+    {"IndirizzoRes", "Residente in Via / Piazza e numero civico:", 50, RefuseA},
+    {"ProvRes", "Prov.", 2, RefuseA | Trim | Upper | LeaveTrim | LeaveUpper},
+    {"ComuneRes", "Comune di residenza:", 50, RefuseA},
+    {"CapRes", "CAP:", 5, Digits | Trim | Upper},
+    {"DataNasc", "Data di nascita:", 30, None},
+    {"ComuneNasc", "Comune di nascita:", 50, None},
+    {"ProvNasc", "Prov.", 2, Trim | Upper | LeaveTrim | LeaveUpper},
+    {"TelCasa", "Tel. casa:", 30, None},
+    {"TelUff", "Tel. ufficio:", 30, None},
+    {"TelCel", "Tel. cellulare:", 30, None},
+    {"Pec", "Indirizzo PEC:", 60, RefuseA | Trim},
+    {"Email", "E-mail:", 50, Trim | LeaveTrim},
+    {"CodFisc", "Codice fiscale:", 16, RefuseA | Trim | Upper},
+    {"Carta", "Carta di credito n.", 30, Digits},
+    {"ScadeCarta", "Scadenza:", 30, None},
+    {"PartitaIva", "Partita IVA:", 11, Digits},
+    {"Iban", "IBAN:", 27, RefuseA | Trim | Upper},
+    {"Veicolo", "Tipo veicolo:", 50, None},
+    {"Marca", "Marca e modello:", 50, RefuseA},
+    {"Colore", "Telaio:", 50, RefuseA},
+    {"Immatricolazione", "Data immatricolazione:", 30, None},
+    {"Alimentazione", "Alimentazione:", 50, None},
+    {"Targa", "Targa:", 30, RefuseA | Trim | Upper},
+    {"Questioni", "Questioni in sospeso:", 250, None},
+    {"Note", "Note:", 250, None},
+    {"CodiceDest", "Codice Destinatario:", 7, RefuseB | Trim | Upper},
+};
+// clang-format on
+
+const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+bool isProvince(const Field& field) {
+    return qstrcmp(field.name, "ProvRes") == 0 || qstrcmp(field.name, "ProvNasc") == 0;
+}
+
+void applyRules(QLineEdit* edit, const Field& field) {
+    InputRules::limitTyping(edit, field.maxChars);
+    if (field.rules & RefuseA)
+        InputRules::refuse(edit, InputRules::refusedSetA());
+    if (field.rules & RefuseB)
+        InputRules::refuse(edit, InputRules::refusedSetB());
+    if (field.rules & Digits)
+        InputRules::digitsOnly(edit);
+    if (field.rules & Trim)
+        InputRules::trimWhileTyping(edit);
+    if (field.rules & Upper)
+        InputRules::upperWhileTyping(edit);
+    if (field.rules & LeaveTrim)
+        InputRules::trimOnLeave(edit);
+    if (field.rules & LeaveUpper)
+        InputRules::upperOnLeave(edit);
+    if (field.rules & ReleaseUpper)
+        InputRules::upperOnKeyRelease(edit);
+}
+
+// Just before a province list takes the focus its selection goes; the text it shows stays.
+class ProvinceFocus : public QObject {
+public:
+    explicit ProvinceFocus(QComboBox* combo)
+        : QObject(combo)
+        , m_combo(combo) {
+        combo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            clearSelection(m_combo);
+        return QObject::eventFilter(watched, event);
+    }
+
+public:
+    static void clearSelection(QComboBox* combo) {
+        const QString text = combo->currentText();
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+QIcon commandIcon(const QString& name) {
+    if (name == QLatin1StringView("pdf"))
+        return QIcon(Icons::pdf(48));
+    return QIcon(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
+}
+
+// A section's picture, at the left of its frame.
+QLabel* sectionPicture(QWidget* parent, const char* name, const QPixmap& picture) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setPixmap(picture);
+    label->setFixedSize(56, 48);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPixmap iconPicture(const QString& name) {
+    return QPixmap(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
+}
+
+// A whole number written in the position label; anything else fails the command.
+qint64 wholeNumber(const QString& text) {
+    bool ok = false;
+    const qint64 value = TextRules::trim(text).toLongLong(&ok);
+    if (!ok)
+        throw StorageError("not a whole number");
+    return value;
+}
+
+} // namespace
+
+const QStringList& TfrmClienti::provinceCodes() {
+    static const QStringList codes =
+        QStringLiteral(
+            "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE "
+            "EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU "
+            "OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA "
+            "TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+            .split(QLatin1Char(' '));
+    return codes;
+}
+
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : ApplicationWindow(parent, QStringLiteral("frmClienti"),
-                        QStringLiteral(" Torvale - Anagrafica Clienti")) {
-    setMinimumSize(1016, 713);
-    lblTitoloApp = setTitleBanner(QStringLiteral("Anagrafica Clienti"));
+    : ApplicationWindow(parent, QStringLiteral("frmClienti"), QStringLiteral(" Torvale - Anagrafica Clienti"))
+    , m_buffer(Layouts::clienti()) {
+    resize(1016, 713);
+    buildControls();
+    buildLayout();
+    wireBehaviour();
+    clearSheet();
+}
+
+TfrmClienti::~TfrmClienti() = default;
+
+void TfrmClienti::buildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("panSfondo"));
+    setCentralWidget(central);
+
+    for (const Field& field : fields) {
+        const QString name = QString(QStringLiteral("txt") + QLatin1StringView(field.name));
+        QLineEdit* edit = nullptr;
+        QWidget* control = nullptr;
+        if (isProvince(field)) {
+            auto* combo = new QComboBox(central);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(provinceCodes());
+            combo->setMaxVisibleItems(16);
+            edit = combo->lineEdit();
+            control = combo;
+            new ProvinceFocus(combo);
+        } else {
+            edit = new QLineEdit(central);
+            control = edit;
+        }
+        control->setObjectName(name);
+        applyRules(edit, field);
+        m_inputs.push_back(control);
+    }
+    const auto line = [&](const char* name) {
+        return central->findChild<QLineEdit*>(QLatin1StringView(name));
+    };
+    const auto combo = [&](const char* name) {
+        return central->findChild<QComboBox*>(QLatin1StringView(name));
+    };
+    txtCognome = line("txtCognome");
+    txtNome = line("txtNome");
+    txtDitta = line("txtDitta");
+    txtSesso = line("txtSesso");
+    txtRecapito = line("txtRecapito");
+    txtIndirizzoRes = line("txtIndirizzoRes");
+    txtProvRes = combo("txtProvRes");
+    txtComuneRes = line("txtComuneRes");
+    txtCapRes = line("txtCapRes");
+    txtDataNasc = line("txtDataNasc");
+    txtComuneNasc = line("txtComuneNasc");
+    txtProvNasc = combo("txtProvNasc");
+    txtTelCasa = line("txtTelCasa");
+    txtTelUff = line("txtTelUff");
+    txtTelCel = line("txtTelCel");
+    txtPec = line("txtPec");
+    txtEmail = line("txtEmail");
+    txtCodFisc = line("txtCodFisc");
+    txtCarta = line("txtCarta");
+    txtScadeCarta = line("txtScadeCarta");
+    txtPartitaIva = line("txtPartitaIva");
+    txtIban = line("txtIban");
+    txtVeicolo = line("txtVeicolo");
+    txtMarca = line("txtMarca");
+    txtColore = line("txtColore");
+    txtImmatricolazione = line("txtImmatricolazione");
+    txtAlimentazione = line("txtAlimentazione");
+    txtTarga = line("txtTarga");
+    txtQuestioni = line("txtQuestioni");
+    txtNote = line("txtNote");
+    txtCodiceDest = line("txtCodiceDest");
+
+    chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), central);
+    chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+    chkRicontatta->setStatusTip(
+        QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
+
+    const auto hidden = [&](const char* name) {
+        auto* label = new QLabel(central);
+        label->setObjectName(QLatin1StringView(name));
+        label->hide();
+        return label;
+    };
+    lblFile01 = hidden("lblFile01");
+    lblFile02 = hidden("lblFile02");
+    lblFile03 = hidden("lblFile03");
+    lblDesc01 = hidden("lblDesc01");
+    lblDesc02 = hidden("lblDesc02");
+    lblDesc03 = hidden("lblDesc03");
+
+    lblPosizione = new QLabel(central);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setToolTip(QStringLiteral("Posizione in archivio della scheda visualizzata"));
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), central);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+
+    // Commands in a column on the right, each with its caption beside its picture.
+    const auto command = [&](const char* name, const QString& caption, const char* icon,
+                             const QString& status) {
+        QToolButton* button = CommandButtons::captioned(central, QLatin1StringView(name), caption,
+                                                        commandIcon(QLatin1StringView(icon)), 24, status);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        return button;
+    };
+    cmdNuovo = command("cmdNuovo", QStringLiteral("Nuovo"), "document-new",
+                       QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."));
+    cmdDuplica =
+        command("cmdDuplica", QStringLiteral("Duplica"), "edit-copy",
+                QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando "
+                               "i dati correnti."));
+    cmdFile = command("cmdFile", QStringLiteral("Allega file"), "mail-attachment",
+                      QStringLiteral("Allega file alla scheda."));
+    cmdSalva = command("cmdSalva", QStringLiteral("Salva"), "document-save",
+                       QStringLiteral("Salva la scheda in archivio."));
+    cmdTrova = command("cmdTrova", QStringLiteral("Trova"), "edit-find",
+                       QStringLiteral("Trova una scheda in archivio."));
+    cmdAnteprima = command("cmdAnteprima", QStringLiteral("Anteprima"), "document-print-preview",
+                           QStringLiteral("Visualizza l'anteprima di stampa della scheda."));
+    cmdStampa =
+        command("cmdStampa", QStringLiteral("Stampa"), "document-print", QStringLiteral("Stampa la scheda."));
+    cmdPDF = command("cmdPDF", QStringLiteral("Crea PDF"), "pdf",
+                     QStringLiteral("Esporta la scheda in formato PDF."));
+    cmdRicontatta = command("cmdRicontatta", QStringLiteral("Da ricontattare"), "call-start",
+                            QStringLiteral("Visualizza l'elenco dei clienti da ricontattare."));
+    cmdEsporta = command("cmdEsporta", QStringLiteral("Esporta archivio"), "x-office-spreadsheet",
+                         QStringLiteral("Esporta l'archivio in Excel."));
+    cmdGuida = command("cmdGuida", QStringLiteral("Guida"), "help-browser",
+                       QStringLiteral("Visualizza la guida in linea."));
+    cmdEsci = command("cmdEsci", QStringLiteral("Esci"), "application-exit",
+                      QStringLiteral("Esci da questa schermata."));
+
+    const auto picture = [&](const char* name, const char* icon, int size, const QString& status) {
+        return CommandButtons::picture(central, QLatin1StringView(name), commandIcon(QLatin1StringView(icon)),
+                                       size, status);
+    };
+    cmdPrimo = picture("cmdPrimo", "go-first", 24, QStringLiteral("Visualizza la prima scheda in archivio."));
+    cmdIndietro = picture("cmdIndietro", "go-previous", 24,
+                          QStringLiteral("Visualizza la scheda precedente in archivio."));
+    cmdAvanti =
+        picture("cmdAvanti", "go-next", 24, QStringLiteral("Visualizza la scheda successiva in archivio."));
+    cmdUltimo =
+        picture("cmdUltimo", "go-last", 24, QStringLiteral("Visualizza l'ultima scheda in archivio."));
+    btnEmail = picture("btnEmail", "mail-message-new", 20,
+                       QStringLiteral("Invia una e-mail all'indirizzo indicato."));
+    btnCodFisc = picture("btnCodFisc", "emblem-default", 20, QStringLiteral("Controlla il codice fiscale."));
+    btnCarta =
+        picture("btnCarta", "emblem-default", 20, QStringLiteral("Controlla il numero di carta di credito."));
+    btnPartitaIva =
+        picture("btnPartitaIva", "emblem-default", 20, QStringLiteral("Controlla il numero di partita IVA."));
+    btnIban = picture("btnIban", "emblem-default", 20, QStringLiteral("Controlla l'IBAN."));
+    impAutomezzo =
+        picture("impAutomezzo", "insert-object", 20, QStringLiteral("Importa i dati dal parco automezzi."));
+}
+
+void TfrmClienti::buildLayout() {
+    QWidget* central = centralWidget();
+
+    QFont captionFont = font();
+    captionFont.setPointSizeF(8);
+    central->setFont(captionFont);
+    QFont fieldFont = font();
+    fieldFont.setPointSizeF(9);
+    fieldFont.setBold(true);
+    // Every field is as tall as the small commands beside some of them, so that the rows line up.
+    constexpr int fieldHeight = 24;
+    for (QWidget* input : m_inputs) {
+        input->setFont(fieldFont);
+        input->setFixedHeight(fieldHeight);
+    }
+    for (QToolButton* b : {btnEmail, btnCodFisc, btnCarta, btnPartitaIva, btnIban, impAutomezzo}) {
+        b->setIconSize(QSize(18, 18));
+        b->setFixedSize(fieldHeight + 2, fieldHeight);
+    }
+    QFont positionFont = fieldFont;
+    positionFont.setPointSizeF(11);
+    lblPosizione->setFont(positionFont);
+    lblPosizione->setFixedSize(90, 30);
+
+    // One section: a frame with its picture on the left and rows of captioned fields. In a row a field
+    // takes room by its stretch (0: its own fixed width), and a command follows the field it acts on.
+    struct Cell {
+        QWidget* field; // nullptr: the rest of the row stays empty
+        int stretch = 0;
+        QWidget* button = nullptr;
+    };
+    const auto section = [&](const QString& title, QLabel* picture,
+                             std::initializer_list<std::initializer_list<Cell>> rows) {
+        auto* box = new QGroupBox(title, central);
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(8, 6, 10, 8);
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(6);
+        grid->addWidget(picture, 0, 0, static_cast<int>(rows.size()), 1, Qt::AlignTop | Qt::AlignHCenter);
+        grid->setColumnStretch(1, 1);
+        int r = 0;
+        for (const auto& cells : rows) {
+            // Each field stands under its caption; the check box lines up with the fields.
+            auto* line = new QHBoxLayout;
+            line->setSpacing(12);
+            for (const Cell& cell : cells) {
+                if (!cell.field) {
+                    line->addStretch(1);
+                    continue;
+                }
+                auto* stack = new QVBoxLayout;
+                stack->setSpacing(1);
+                QLabel* caption = nullptr;
+                const QString name = cell.field->objectName().mid(3);
+                for (const Field& field : fields)
+                    if (name == QLatin1StringView(field.name))
+                        caption = new QLabel(QString::fromUtf8(field.caption), box);
+                if (caption)
+                    caption->setBuddy(cell.field);
+                else
+                    caption = new QLabel(box);
+                stack->addWidget(caption);
+                auto* fieldRow = new QHBoxLayout;
+                fieldRow->setSpacing(2);
+                fieldRow->addWidget(cell.field, 1);
+                if (cell.button)
+                    fieldRow->addWidget(cell.button);
+                stack->addLayout(fieldRow);
+                line->addLayout(stack, cell.stretch);
+            }
+            grid->addLayout(line, r++, 1);
+        }
+        return box;
+    };
+    // Fields that hold a few characters get a width to match.
+    const auto fixWidth = [&](QWidget* field, const char* sample) {
+        field->setFixedWidth(QFontMetrics(fieldFont).horizontalAdvance(QLatin1StringView(sample)) + 18);
+    };
+    fixWidth(txtSesso, "MM");
+    fixWidth(txtProvRes, "MMMMM");
+    fixWidth(txtProvNasc, "MMMMM");
+    fixWidth(txtCapRes, "000000");
+    fixWidth(txtCodiceDest, "MMMMMMMM");
+    fixWidth(txtPartitaIva, "000000000000");
+    fixWidth(txtCodFisc, "MMMMMMMMMMMMMMMM");
+    fixWidth(txtIban, "MMMMMMMMMMMMMMMMMMMMMMMMMMM");
+
+    QGroupBox* personal = section(
+        QStringLiteral("Dati anagrafici"),
+        sectionPicture(central, "imgAnagrafica", iconPicture(QStringLiteral("user-info"))),
+        {{{txtCognome, 3}, {txtNome, 3}, {txtDitta, 4}},
+         {{txtSesso, 0}, {txtRecapito, 2}, {txtIndirizzoRes, 4}, {txtProvRes, 0}},
+         {{txtComuneRes, 3}, {txtCapRes, 0}, {txtDataNasc, 2}, {txtComuneNasc, 3}, {txtProvNasc, 0}}});
+    QGroupBox* contacts =
+        section(QStringLiteral("Recapiti"),
+                sectionPicture(central, "imgRecapiti", iconPicture(QStringLiteral("x-office-address-book"))),
+                {{{txtTelCasa, 1}, {txtTelUff, 1}, {txtTelCel, 1}}, {{txtPec, 1}, {txtEmail, 1, btnEmail}}});
+    QGroupBox* payment =
+        section(QStringLiteral("Dati fiscali e di pagamento"),
+                sectionPicture(central, "imgFiscali", iconPicture(QStringLiteral("accessories-calculator"))),
+                {{{txtCodFisc, 0, btnCodFisc}, {txtCarta, 3, btnCarta}, {txtScadeCarta, 2}},
+                 {{txtPartitaIva, 0, btnPartitaIva}, {txtIban, 0, btnIban}, {nullptr}}});
+    QGroupBox* vehicle = section(
+        QStringLiteral("Veicolo"),
+        sectionPicture(central, "imgVeicolo", QPixmap::fromImage(Placeholders::carSide(QSize(56, 32)))),
+        {{{txtVeicolo, 2}, {txtMarca, 3}, {txtColore, 3}},
+         {{txtImmatricolazione, 2}, {txtAlimentazione, 2}, {txtTarga, 2, impAutomezzo}}});
+    QGroupBox* issues =
+        section(QStringLiteral("Questioni in sospeso e note"),
+                sectionPicture(central, "imgQuestioni", iconPicture(QStringLiteral("task-due"))),
+                {{{txtQuestioni, 1}, {chkRicontatta, 0}}, {{txtNote, 1}, {txtCodiceDest, 0}}});
+
+    auto* sections = new QVBoxLayout;
+    sections->setSpacing(6);
+    // Room left over goes evenly between the sections.
+    for (QGroupBox* box : {personal, contacts, payment, vehicle, issues}) {
+        sections->addWidget(box);
+        sections->addStretch(1);
+    }
+
+    auto* commands = new QFrame(central);
+    commands->setObjectName(QStringLiteral("panComandi"));
+    auto* column = new QVBoxLayout(commands);
+    column->setContentsMargins(6, 8, 6, 8);
+    column->setSpacing(1);
+    for (QToolButton* b : {cmdNuovo, cmdDuplica, cmdFile, cmdSalva, cmdTrova, cmdAnteprima, cmdStampa, cmdPDF,
+                           cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci})
+        column->addWidget(b);
+    column->addStretch();
+    commands->setFixedWidth(190);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(8, 6, 8, 4);
+    body->setSpacing(10);
+    body->addLayout(sections, 1);
+    body->addWidget(commands);
+
+    // The status line, and the browse commands round the position at the bottom right.
+    auto* bottom = new QFrame(central);
+    bottom->setObjectName(QStringLiteral("panStato"));
+    auto* strip = new QHBoxLayout(bottom);
+    strip->setContentsMargins(8, 2, 8, 2);
+    strip->addWidget(panInfo, 1);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+        strip->addWidget(w);
+
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addLayout(body, 1);
+    page->addWidget(bottom);
+
+    // The tab order is the Enter chain's; the check box follows the issues.
+    for (qsizetype i = 0; i + 1 < m_inputs.size(); ++i)
+        setTabOrder(m_inputs[i], m_inputs[i + 1]);
+    setTabOrder(txtQuestioni, chkRicontatta);
+    setTabOrder(chkRicontatta, txtNote);
+
+    central->setStyleSheet(QStringLiteral(
+        "#panSfondo { background: #E9EEF4; }"
+        "#panComandi { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFFFFF, stop:1 #DCE6F1);"
+        "  border-left: 1px solid #A9BCD0; }"
+        "#panComandi QToolButton { color: #1B2A49; padding: 3px 6px; border: 1px solid transparent; "
+        "border-radius: 4px; text-align: left; }"
+        "#panComandi QToolButton:hover { background: #FFFFFF; border: 1px solid #8FB0D6; }"
+        "#panStato { background: #DCE6F1; border-top: 1px solid #A9BCD0; }"
+        "#lblPosizione { background: white; border: 1px solid #87CEEB; border-radius: 3px; color: #1E4F8A;"
+        "  margin: 0 4px; }"
+        "QGroupBox { background: #F7F9FC; border: 1px solid #B8C7D6; border-radius: 5px; margin-top: 9px;"
+        "  font-weight: bold; color: #1E4F8A; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
+        "QGroupBox QLabel, QGroupBox QCheckBox { color: #2B3A4A; font-weight: normal; }"
+        "QLineEdit, QComboBox { background: #F0F8FF; border: 1px solid #87CEEB; border-radius: 2px;"
+        "  padding: 1px 4px; color: #10243E; }"
+        "QLineEdit:focus, QComboBox:focus { background: #FFFF00; }"));
+}
+
+void TfrmClienti::wireBehaviour() {
+    EnterChain::link(m_inputs, EnterChain::End::Wrap);
+
+    connect(cmdNuovo, &QToolButton::clicked, this, &TfrmClienti::cmdNuovoClick);
+    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmClienti::cmdDuplicaClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &TfrmClienti::cmdSalvaClick);
+    connect(cmdTrova, &QToolButton::clicked, this, &TfrmClienti::cmdTrovaClick);
+    connect(cmdRicontatta, &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &TfrmClienti::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &TfrmClienti::cmdEsciClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmClienti::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmClienti::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmClienti::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmClienti::cmdUltimoClick);
+    connect(btnEmail, &QToolButton::clicked, this, &TfrmClienti::btnEmailClick);
+    connect(btnCodFisc, &QToolButton::clicked, this, &TfrmClienti::btnCodFiscClick);
+    connect(btnCarta, &QToolButton::clicked, this, &TfrmClienti::btnCartaClick);
+    connect(btnPartitaIva, &QToolButton::clicked, this, &TfrmClienti::btnPartitaIvaClick);
+    connect(btnIban, &QToolButton::clicked, this, &TfrmClienti::btnIbanClick);
+}
+
+bool TfrmClienti::event(QEvent* e) {
+    // Hovering a command writes its description in the status line; leaving it empties the line.
+    if (e->type() == QEvent::StatusTip) {
+        panInfo->setText(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return ApplicationWindow::event(e);
+}
+
+void TfrmClienti::showEvent(QShowEvent* e) {
+    if (!e->spontaneous())
+        clearSheet();
+    ApplicationWindow::showEvent(e);
+}
+
+void TfrmClienti::clearAttachments() {
+    for (QLabel* label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
+        label->clear();
+}
+
+void TfrmClienti::clearSheet() {
+    for (QWidget* input : m_inputs) {
+        if (auto* edit = qobject_cast<QLineEdit*>(input))
+            edit->clear();
+        else if (auto* combo = qobject_cast<QComboBox*>(input))
+            combo->setEditText(QString());
+    }
+    chkRicontatta->setChecked(false);
+    clearAttachments();
+    lblPosizione->clear();
+    txtCognome->setFocus();
+}
+
+void TfrmClienti::cmdNuovoClick() {
+    clearSheet();
+    for (QComboBox* province : {txtProvRes, txtProvNasc})
+        ProvinceFocus::clearSelection(province);
+}
+
+void TfrmClienti::cmdSalvaClick() {
+    const std::pair<QLineEdit*, QString> required[] = {
+        {txtCognome,
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
+        {txtNome,
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
+    };
+    for (const auto& [field, warning] : required) {
+        if (TextRules::trim(field->text()).isEmpty()) {
+            Messages::show(this, MessageKind::Warning, warning);
+            field->setFocus();
+            return;
+        }
+    }
+
+    bool appended = false;
+    const bool saved = ArchiveGuard::run(this, MessageKind::Error, [&] {
+        const QString label = TextRules::trim(lblPosizione->text());
+        const qint64 position = label.isEmpty() ? 0 : wholeNumber(label);
+        ArchiveFile archive(Layouts::clienti());
+        RecordBinder::collect(this, m_buffer);
+        if (position > 0) {
+            archive.writeAt(position, m_buffer);
+        } else if (label.isEmpty()) {
+            appended = true;
+            archive.append(m_buffer);
+        } else {
+            throw StorageError("not a record position");
+        }
+        lblPosizione->setText(QString::number(archive.position()));
+    });
+    if (!saved)
+        return;
+    Messages::show(
+        this, MessageKind::Information,
+        appended
+            ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+            : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+}
+
+void TfrmClienti::cmdDuplicaClick() {
+    if (TextRules::trim(lblPosizione->text()).isEmpty()) {
+        Messages::show(
+            this, MessageKind::Warning,
+            QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
+                           "questa è stata inserita in archivio."));
+        return;
+    }
+    clearAttachments();
+    lblPosizione->clear();
+    // Opened and closed at once, so that an archive the duplicate could not be saved to is reported now.
+    if (!ArchiveGuard::run(this, MessageKind::Error, [] { ArchiveFile archive(Layouts::clienti()); }))
+        return;
+    txtCognome->setFocus();
+    Messages::show(
+        this, MessageKind::Information,
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                       "Al termine premere Salva per inserire la scheda in archivio."));
+}
+
+void TfrmClienti::browse(Browse command) {
+    bool empty = false;
+    ArchiveGuard::run(this, MessageKind::Error, [&] {
+        qint64 target = 0;
+        {
+            ArchiveFile archive(Layouts::clienti());
+            const qint64 count = archive.count();
+            const QString label = TextRules::trim(lblPosizione->text());
+            switch (command) {
+            case Browse::First:
+                target = 1;
+                break;
+            case Browse::Previous:
+                if (label == QLatin1StringView("1"))
+                    return;
+                target = label.isEmpty() ? 1 : wholeNumber(label) - 1;
+                break;
+            case Browse::Next:
+                if (count == 0) {
+                    lblPosizione->clear();
+                    break;
+                }
+                if (label.isEmpty()) {
+                    target = 1;
+                } else {
+                    const qint64 current = wholeNumber(label);
+                    if (current >= count)
+                        return;
+                    target = current + 1;
+                }
+                break;
+            case Browse::Last:
+                target = count;
+                break;
+            }
+            if (count == 0) {
+                empty = true;
+                return;
+            }
+            archive.readAt(target, m_buffer);
+        }
+        RecordDisplay::show(this, m_buffer, target);
+    });
+    if (empty)
+        Messages::show(this, MessageKind::Information, emptyArchiveMessage);
+}
+
+void TfrmClienti::cmdPrimoClick() {
+    browse(Browse::First);
+}
+void TfrmClienti::cmdIndietroClick() {
+    browse(Browse::Previous);
+}
+void TfrmClienti::cmdAvantiClick() {
+    browse(Browse::Next);
+}
+void TfrmClienti::cmdUltimoClick() {
+    browse(Browse::Last);
+}
+
+void TfrmClienti::cmdTrovaClick() {}
+
+void TfrmClienti::cmdRicontattaClick() {}
+
+void TfrmClienti::cmdGuidaClick() {
+    HelpPages::open(this, HelpTopic::Clients);
+}
+
+void TfrmClienti::cmdEsciClick() {
+    close();
+}
+
+void TfrmClienti::btnEmailClick() {
+    TMisc::Open(QString(QStringLiteral("\"mailto:") + TextRules::trim(txtEmail->text()) + QLatin1Char('"')));
+}
+
+// A tax code of digits only is a company's, which is its VAT number.
+void TfrmClienti::btnCodFiscClick() {
+    const QString code = TextRules::trim(txtCodFisc->text());
+    const bool digits = !code.isEmpty() &&
+                        std::all_of(code.begin(), code.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits)
+        TfrmPartitaIva::open(this, code);
+    else
+        TfrmCodFisc::open(this, code);
+}
+
+void TfrmClienti::btnCartaClick() {
+    TfrmCarta::open(this, TextRules::trim(txtCarta->text()));
+}
+
+void TfrmClienti::btnPartitaIvaClick() {
+    TfrmPartitaIva::open(this, TextRules::trim(txtPartitaIva->text()));
+}
+
+void TfrmClienti::btnIbanClick() {
+    TfrmIban::open(this, TextRules::trim(txtIban->text()));
 }

@@ -2,6 +2,7 @@
 
 #include "archive/TextRules.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,10 @@ public:
         , m_length(edit->text().size()) {
         setObjectName(QStringLiteral("InputRules"));
         edit->installEventFilter(this);
+        // The edit box of a combo never sees the keys and the focus through its own filters: the
+        // combo has them and hands them on directly.
+        if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+            combo->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, &Rules::afterEdit);
         // Comes after textEdited, and also for texts the program sets: the length before the next edit.
         connect(edit, &QLineEdit::textChanged, this, [this] { m_length = m_edit->text().size(); });
@@ -35,6 +40,9 @@ public:
 
     bool trim = false;
     bool upper = false;
+    bool upperOnRelease = false;
+    bool trimOnLeave = false;
+    bool upperOnLeave = false;
     bool digitsOnly = false;
     QString refused;
     QString accepted; // empty: every character not refused
@@ -42,8 +50,27 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && refuses(*static_cast<QKeyEvent*>(event)))
-            return true;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (refuses(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::KeyRelease:
+            if (upperOnRelease)
+                replaceText(TextRules::upper(m_edit->text()));
+            break;
+        case QEvent::FocusOut: {
+            QString text = m_edit->text();
+            if (trimOnLeave)
+                text = TextRules::trim(text);
+            if (upperOnLeave)
+                text = TextRules::upper(text);
+            replaceText(text);
+            break;
+        }
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -79,6 +106,15 @@ private:
         if (limit > 0 && m_edit->text().size() - m_edit->selectedText().size() + text.size() > limit)
             return true;
         return false;
+    }
+
+    // Keeps the cursor where it was when only the letters' case changed.
+    void replaceText(const QString& text) {
+        if (text == m_edit->text())
+            return;
+        const int cursor = m_edit->cursorPosition();
+        m_edit->setText(text);
+        m_edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     }
 
     void afterEdit() {
@@ -190,6 +226,18 @@ void trimWhileTyping(QLineEdit* edit) {
 
 void upperWhileTyping(QLineEdit* edit) {
     Rules::of(edit)->upper = true;
+}
+
+void upperOnKeyRelease(QLineEdit* edit) {
+    Rules::of(edit)->upperOnRelease = true;
+}
+
+void trimOnLeave(QLineEdit* edit) {
+    Rules::of(edit)->trimOnLeave = true;
+}
+
+void upperOnLeave(QLineEdit* edit) {
+    Rules::of(edit)->upperOnLeave = true;
 }
 
 void digitsOnly(QLineEdit* edit) {

@@ -19,6 +19,14 @@ void trimWhileTyping(QLineEdit* edit);
 // The letters a to z become A to Z after each change; accented letters stay as typed.
 void upperWhileTyping(QLineEdit* edit);
 
+// The letters a to z become A to Z whenever a key is released in the box, whatever put the text
+// there (a paste with the keyboard included); nothing is trimmed.
+void upperOnKeyRelease(QLineEdit* edit);
+
+// When the box loses the focus its text is trimmed (and upper-cased: the letters a to z only).
+void trimOnLeave(QLineEdit* edit);
+void upperOnLeave(QLineEdit* edit);
+
 // Only the digits 0 to 9 can be typed. Backspace, Delete and the left and right arrows pass, and so
 // do the keys that belong to the window rather than the box (Enter, Tab, Escape); every other key
 // press is swallowed.
