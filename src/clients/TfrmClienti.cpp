@@ -1,5 +1,7 @@
 #include "clients/TfrmClienti.h"
 
+#include "clients/TfrmRicontatta.h"
+
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/StorageError.h"
@@ -714,7 +716,10 @@ void TfrmClienti::cmdUltimoClick() {
 
 void TfrmClienti::cmdTrovaClick() {}
 
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdRicontattaClick() {
+    TfrmRicontatta list(this);
+    ModalRunner::exec(list);
+}
 
 void TfrmClienti::cmdGuidaClick() {
     HelpPages::open(this, HelpTopic::Clients);

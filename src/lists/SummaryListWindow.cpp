@@ -1,6 +1,8 @@
 #include "lists/SummaryListWindow.h"
 
+#include "archive/ArchiveFile.h"
 #include "archive/SummaryLine.h"
+#include "archive/SummaryLines.h"
 #include "lists/RecordDisplay.h"
 #include "lists/SummaryList.h"
 #include "lists/SummaryListPrint.h"
@@ -71,6 +73,18 @@ void SummaryListWindow::showEvent(QShowEvent* event) {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     FormShow();
+}
+
+void SummaryListWindow::fillSilently(void (*scan)(ArchiveFile&, SummaryLines&)) {
+    SummaryLines lines;
+    bool opened = false;
+    ArchiveGuard::runSilently([&] {
+        ArchiveFile archive(m_setup.line->layout());
+        opened = true;
+        scan(archive, lines);
+    });
+    if (opened)
+        lstRecords->setLines(std::move(lines));
 }
 
 void SummaryListWindow::FormShow() {

@@ -6,11 +6,13 @@
 #include <QSize>
 #include <QString>
 
+class ArchiveFile;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SummaryLine;
+class SummaryLines;
 class SummaryList;
 
 // What every list window shares: a fixed-size dialog centred on the screen; the summary list with its
@@ -51,6 +53,11 @@ protected:
     // Creates the list part in `container` and lays it out there: the list, `hint` under it, then the
     // find box and the buttons. A window may insert lines of its own into the layout returned.
     QVBoxLayout* buildListPart(QWidget* container, const QString& hint);
+
+    // Fills the list with what `scan` finds in the archive of the list's line. A list that cannot be
+    // read to its end shows what was read, without a word; one whose archive does not open stays as it
+    // was.
+    void fillSilently(void (*scan)(ArchiveFile&, SummaryLines&));
 
     // The window that an opened line is shown in, or nullptr to show it nowhere: the owner.
     virtual QWidget* lineTarget() const;

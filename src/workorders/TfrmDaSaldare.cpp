@@ -1,10 +1,6 @@
 #include "workorders/TfrmDaSaldare.h"
 
-#include "archive/ArchiveFile.h"
-#include "archive/Layouts.h"
 #include "archive/WorkOrderLists.h"
-#include "lists/SummaryList.h"
-#include "ui/ArchiveGuard.h"
 
 #include <QLineEdit>
 
@@ -20,15 +16,6 @@ TfrmDaSaldare::TfrmDaSaldare(QWidget* owner)
 
 void TfrmDaSaldare::FormShow() {
     SummaryListWindow::FormShow();
-    SummaryLines lines;
-    bool opened = false;
-    // A list that cannot be read to its end shows what was read, without a word.
-    ArchiveGuard::runSilently([&] {
-        ArchiveFile archive(Layouts::interventi());
-        opened = true;
-        WorkOrderLists::unpaid(archive, lines);
-    });
-    if (opened)
-        lstRecords->setLines(std::move(lines));
+    fillSilently(&WorkOrderLists::unpaid);
     txtTrova->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "archive/Layouts.h"
 #include "archive/Record.h"
 #include "clients/TfrmClienti.h"
+#include "support/ListArchives.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
@@ -32,40 +33,6 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 
 inline const QString clientArchive = QStringLiteral("Clienti.pro");
 inline constexpr int clientRecordSize = 3011;
-
-// One client as a test writes it: the fields the lists show and search; the rest stay empty.
-struct Client {
-    QString cognome{};
-    QString nome{};
-    QString recapito{};
-    QString marca{};
-    QString targa{};
-    QString note{};
-    QString questioni{};
-    std::optional<bool> ricontatta = false; // nothing: the flag field left empty
-    QString ditta{};
-    QString veicolo{};
-};
-
-inline Record recordOf(const Client& c) {
-    Record r(Layouts::clienti());
-    using F = std::pair<int, const QString*>;
-    for (const auto& [field, text] : {F{ClientField::Cognome, &c.cognome}, F{ClientField::Nome, &c.nome},
-                                      F{ClientField::Recapito, &c.recapito}, F{ClientField::Marca, &c.marca},
-                                      F{ClientField::Targa, &c.targa}, F{ClientField::Note, &c.note},
-                                      F{ClientField::Questioni, &c.questioni},
-                                      F{ClientField::Ditta, &c.ditta}, F{ClientField::Veicolo, &c.veicolo}})
-        r.setText(field, *text);
-    if (c.ricontatta)
-        r.setFlag(ClientField::Ricontatta, *c.ricontatta);
-    return r;
-}
-
-inline void writeClients(std::initializer_list<Client> clients) {
-    ArchiveFile archive(Layouts::clienti());
-    for (const Client& c : clients)
-        archive.append(recordOf(c));
-}
 
 inline Record clientAt(qint64 position) {
     ArchiveFile archive(Layouts::clienti());

@@ -30,6 +30,7 @@ struct Client {
     QString telCel{};
     QString partitaIva{};
     QString codFisc{};
+    QString veicolo{};
 };
 
 struct Vehicle {
@@ -56,7 +57,8 @@ inline Record recordOf(const Client& c) {
           F{ClientField::Targa, &c.targa}, F{ClientField::Note, &c.note},
           F{ClientField::Questioni, &c.questioni}, F{ClientField::Ditta, &c.ditta},
           F{ClientField::ComuneRes, &c.comuneRes}, F{ClientField::TelCel, &c.telCel},
-          F{ClientField::PartitaIva, &c.partitaIva}, F{ClientField::CodFisc, &c.codFisc}})
+          F{ClientField::PartitaIva, &c.partitaIva}, F{ClientField::CodFisc, &c.codFisc},
+          F{ClientField::Veicolo, &c.veicolo}})
         r.setText(field, *text);
     if (c.ricontatta)
         r.setFlag(ClientField::Ricontatta, *c.ricontatta);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QListView;
 class QWidget;
 
 struct ShownMessage {
@@ -43,3 +44,6 @@ public:
 // Types `text` into `widget` as key events carrying the text (QTest::keyClicks cannot send accented
 // letters or the euro sign).
 void typeText(QWidget* widget, const QString& text);
+
+// Double-clicks line `row` of a list as a user does: the first click selects it.
+void doubleClickLine(QListView* list, int row);

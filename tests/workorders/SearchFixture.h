@@ -79,12 +79,6 @@ inline void breakArchive(const TempProgramFolder& folder) {
     ASSERT_TRUE(QDir().mkdir(folder.file(archiveName)));
 }
 
-// Double-clicks line `row` of a list as a user does: the first click selects it.
-inline void doubleClickLine(QListView* list, int row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 // A fresh program folder with the real work-order window as the owner of the list windows, the
 // desktop answered by UiFakes and the clock fixed at 12/03/2024 09:30:05.
 class SearchTest : public ::testing::Test {
