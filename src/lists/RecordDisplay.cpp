@@ -65,12 +65,12 @@ void show(QWidget* window, const Record& record, qint64 position) {
     }
 }
 
-void showLine(QWidget* window, const SummaryLine& line, QStringView chosen) {
+void showLine(QWidget* window, const SummaryLine& line, QStringView chosen, const Show& how) {
     ArchiveFile archive(line.layout());
     Record record(line.layout());
     SummaryScan::forEachWithLine(archive, line, chosen, [&](const char* bytes, qint64 position) {
         std::memcpy(record.data(), bytes, static_cast<std::size_t>(line.layout().recordSize));
-        show(window, record, position);
+        how(window, record, position);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <QtGlobal>
+#include <functional>
 
 class QWidget;
 class Record;
@@ -19,10 +20,13 @@ namespace RecordDisplay {
 // none. Throws NamedControls::MissingControl when the window lacks a control.
 void show(QWidget* window, const Record& record, qint64 position);
 
+// How an opened record reaches the window: by default show() above.
+using Show = std::function<void(QWidget* window, const Record& record, qint64 position)>;
+
 // Opens the chosen line of a list window in `window`: reads the archive of `line`'s layout from the
 // first record to the last and shows every record whose line is the same as `chosen`, so when
 // several records give identical lines the last of them is the one left on screen. Throws
 // StorageError or NamedControls::MissingControl; records shown before a failure stay shown.
-void showLine(QWidget* window, const SummaryLine& line, QStringView chosen);
+void showLine(QWidget* window, const SummaryLine& line, QStringView chosen, const Show& how = show);
 
 } // namespace RecordDisplay

@@ -110,13 +110,20 @@ QWidget* SummaryListWindow::lineTarget() const {
     return parentWidget();
 }
 
+void SummaryListWindow::openRecord(QWidget* target, const Record& record, qint64 position) {
+    RecordDisplay::show(target, record, position);
+}
+
 void SummaryListWindow::lstRecordsDblClick() {
     // Whatever goes wrong (no line selected, an unreadable archive, a missing control), the window
     // closes without a word; the owner keeps what was already written into it.
     ArchiveGuard::runSilently([this] {
         const qsizetype row = lstRecords->selectedRow();
         if (QWidget* target = lineTarget(); row >= 0 && target)
-            RecordDisplay::showLine(target, *m_setup.line, lstRecords->line(row));
+            RecordDisplay::showLine(target, *m_setup.line, lstRecords->line(row),
+                                    [this](QWidget* window, const Record& record, qint64 position) {
+                                        openRecord(window, record, position);
+                                    });
     });
     accept();
 }

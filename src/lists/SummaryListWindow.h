@@ -8,6 +8,7 @@
 
 class ArchiveFile;
 class QLabel;
+class Record;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -61,6 +62,9 @@ protected:
 
     // The window that an opened line is shown in, or nullptr to show it nowhere: the owner.
     virtual QWidget* lineTarget() const;
+    // Hands one record of the opened line to `target`: by default the whole record, shown as the
+    // browse commands show it. Called for each record with the chosen line, the last one last.
+    virtual void openRecord(QWidget* target, const Record& record, qint64 position);
 
     // A command button of a list window.
     static QPushButton* newButton(QWidget* parent, const char* name, const QString& text);
