@@ -156,6 +156,10 @@ private:
 QIcon commandIcon(const QString& name) {
     if (name == QLatin1StringView("pdf"))
         return QIcon(Icons::pdf(48));
+    if (name == QLatin1StringView("envelope"))
+        return QIcon(Icons::envelope(36));
+    if (name == QLatin1StringView("vehicle"))
+        return QIcon(QPixmap::fromImage(Placeholders::carSide(QSize(72, 40))));
     return QIcon(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
 }
 
@@ -344,8 +348,8 @@ void TfrmClienti::buildControls() {
         picture("cmdAvanti", "go-next", 24, QStringLiteral("Visualizza la scheda successiva in archivio."));
     cmdUltimo =
         picture("cmdUltimo", "go-last", 24, QStringLiteral("Visualizza l'ultima scheda in archivio."));
-    btnEmail = picture("btnEmail", "mail-message-new", 20,
-                       QStringLiteral("Invia una e-mail all'indirizzo indicato."));
+    btnEmail =
+        picture("btnEmail", "envelope", 20, QStringLiteral("Invia una e-mail all'indirizzo indicato."));
     btnCodFisc = picture("btnCodFisc", "emblem-default", 20, QStringLiteral("Controlla il codice fiscale."));
     btnCarta =
         picture("btnCarta", "emblem-default", 20, QStringLiteral("Controlla il numero di carta di credito."));
@@ -353,7 +357,7 @@ void TfrmClienti::buildControls() {
         picture("btnPartitaIva", "emblem-default", 20, QStringLiteral("Controlla il numero di partita IVA."));
     btnIban = picture("btnIban", "emblem-default", 20, QStringLiteral("Controlla l'IBAN."));
     impAutomezzo =
-        picture("impAutomezzo", "insert-object", 20, QStringLiteral("Importa i dati dal parco automezzi."));
+        picture("impAutomezzo", "vehicle", 20, QStringLiteral("Importa i dati dal parco automezzi."));
 }
 
 void TfrmClienti::buildLayout() {
@@ -375,6 +379,9 @@ void TfrmClienti::buildLayout() {
         b->setIconSize(QSize(18, 18));
         b->setFixedSize(fieldHeight + 2, fieldHeight);
     }
+    // The car is wider than it is tall.
+    impAutomezzo->setIconSize(QSize(30, 17));
+    impAutomezzo->setFixedSize(34, fieldHeight);
     QFont positionFont = fieldFont;
     positionFont.setPointSizeF(11);
     lblPosizione->setFont(positionFont);

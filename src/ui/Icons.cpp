@@ -81,6 +81,25 @@ QPixmap pdf(int size) {
     return pixmap;
 }
 
+QPixmap envelope(int size) {
+    QPixmap pixmap = transparentPixmap(size, size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QRectF body(s * 0.06, s * 0.2, s * 0.88, s * 0.6);
+    const QColor blue(0x1E, 0x5F, 0xB4);
+    p.setPen(QPen(blue, qMax(1.0, s / 14)));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawRoundedRect(body, s * 0.05, s * 0.05);
+    QPainterPath flap;
+    flap.moveTo(body.topLeft());
+    flap.lineTo(body.center().x(), body.top() + body.height() * 0.58);
+    flap.lineTo(body.topRight());
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(flap);
+    return pixmap;
+}
+
 QPixmap globe(int size) {
     QPixmap pixmap = transparentPixmap(size, size);
     QPainter p(&pixmap);

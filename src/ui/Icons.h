@@ -12,6 +12,9 @@ QPixmap question(int size);
 // A sheet with a folded corner and a red "PDF" band.
 QPixmap pdf(int size);
 
+// A closed envelope, white on a blue outline.
+QPixmap envelope(int size);
+
 // A globe with meridians and parallels.
 QPixmap globe(int size);
 
