@@ -4,21 +4,16 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
-#include "archive/StorageError.h"
 #include "archive/TextRules.h"
 #include "lists/RecordDisplay.h"
 #include "media/Placeholders.h"
-#include "platform/Messages.h"
 #include "platform/ModalRunner.h"
 #include "platform/OpenURL.h"
-#include "ui/ArchiveGuard.h"
 #include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
-#include "ui/FocusHighlight.h"
 #include "ui/HelpPages.h"
 #include "ui/Icons.h"
 #include "ui/InputRules.h"
-#include "ui/RecordBinder.h"
 #include "validators/TfrmCarta.h"
 #include "validators/TfrmCodFisc.h"
 #include "validators/TfrmIban.h"
@@ -26,15 +21,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QShowEvent>
-#include <QStatusTipEvent>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -99,8 +95,6 @@ const Field fields[] = {
     {"CodiceDest", "Codice Destinatario:", 7, RefuseB | Trim | Upper},
 };
 // clang-format on
-
-const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 bool isProvince(const Field& field) {
     return qstrcmp(field.name, "ProvRes") == 0 || qstrcmp(field.name, "ProvNasc") == 0;
@@ -177,15 +171,6 @@ QPixmap iconPicture(const QString& name) {
     return QPixmap(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
 }
 
-// A whole number written in the position label; anything else fails the command.
-qint64 wholeNumber(const QString& text) {
-    bool ok = false;
-    const qint64 value = TextRules::trim(text).toLongLong(&ok);
-    if (!ok)
-        throw StorageError("not a whole number");
-    return value;
-}
-
 } // namespace
 
 const QStringList& TfrmClienti::provinceCodes() {
@@ -200,8 +185,8 @@ const QStringList& TfrmClienti::provinceCodes() {
 }
 
 TfrmClienti::TfrmClienti(QWidget* parent)
-    : ApplicationWindow(parent, QStringLiteral("frmClienti"), QStringLiteral(" Torvale - Anagrafica Clienti"))
-    , m_buffer(Layouts::clienti()) {
+    : RecordWindow(parent, QStringLiteral("frmClienti"), QStringLiteral(" Torvale - Anagrafica Clienti"),
+                   Layouts::clienti()) {
     resize(1016, 713);
     buildControls();
     buildLayout();
@@ -212,9 +197,7 @@ TfrmClienti::TfrmClienti(QWidget* parent)
 TfrmClienti::~TfrmClienti() = default;
 
 void TfrmClienti::buildControls() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("panSfondo"));
-    setCentralWidget(central);
+    QWidget* central = centralWidget();
 
     for (const Field& field : fields) {
         const QString name = QString(QStringLiteral("txt") + QLatin1StringView(field.name));
@@ -280,26 +263,7 @@ void TfrmClienti::buildControls() {
     chkRicontatta->setStatusTip(
         QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
 
-    const auto hidden = [&](const char* name) {
-        auto* label = new QLabel(central);
-        label->setObjectName(QLatin1StringView(name));
-        label->hide();
-        return label;
-    };
-    lblFile01 = hidden("lblFile01");
-    lblFile02 = hidden("lblFile02");
-    lblFile03 = hidden("lblFile03");
-    lblDesc01 = hidden("lblDesc01");
-    lblDesc02 = hidden("lblDesc02");
-    lblDesc03 = hidden("lblDesc03");
-
-    lblPosizione = new QLabel(central);
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->setAlignment(Qt::AlignCenter);
     lblPosizione->setToolTip(QStringLiteral("Posizione in archivio della scheda visualizzata"));
-
-    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), central);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
 
     // Commands in a column on the right, each with its caption beside its picture.
     const auto command = [&](const char* name, const QString& caption, const char* icon,
@@ -492,6 +456,7 @@ void TfrmClienti::buildLayout() {
                            cmdRicontatta, cmdEsporta, cmdGuida, cmdEsci})
         column->addWidget(b);
     column->addStretch();
+    column->addWidget(btnFocus);
     commands->setFixedWidth(190);
 
     auto* body = new QHBoxLayout;
@@ -500,21 +465,19 @@ void TfrmClienti::buildLayout() {
     body->addLayout(sections, 1);
     body->addWidget(commands);
 
-    // The status line, and the browse commands round the position at the bottom right.
-    auto* bottom = new QFrame(central);
-    bottom->setObjectName(QStringLiteral("panStato"));
-    auto* strip = new QHBoxLayout(bottom);
-    strip->setContentsMargins(8, 2, 8, 2);
-    strip->addWidget(panInfo, 1);
+    auto* page = new QVBoxLayout(central);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addLayout(body, 1);
+
+    // The browse commands round the position, at the right of the status line.
+    auto* browse = new QWidget(this);
+    auto* strip = new QHBoxLayout(browse);
+    strip->setContentsMargins(0, 1, 6, 1);
+    strip->setSpacing(2);
     for (QWidget* w :
          std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
         strip->addWidget(w);
-
-    auto* page = new QVBoxLayout(central);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addLayout(body, 1);
-    page->addWidget(bottom);
+    statusBar()->addPermanentWidget(browse);
 
     // The tab order is the Enter chain's; the check box follows the issues.
     for (qsizetype i = 0; i + 1 < m_inputs.size(); ++i)
@@ -522,39 +485,33 @@ void TfrmClienti::buildLayout() {
     setTabOrder(txtQuestioni, chkRicontatta);
     setTabOrder(chkRicontatta, txtNote);
 
-    central->setStyleSheet(QStringLiteral(
-        "#panSfondo { background: #E9EEF4; }"
-        "#panComandi { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFFFFF, stop:1 #DCE6F1);"
-        "  border-left: 1px solid #A9BCD0; }"
-        "#panComandi QToolButton { color: #1B2A49; padding: 3px 6px; border: 1px solid transparent; "
-        "border-radius: 4px; text-align: left; }"
-        "#panComandi QToolButton:hover { background: #FFFFFF; border: 1px solid #8FB0D6; }"
-        "#panStato { background: #DCE6F1; border-top: 1px solid #A9BCD0; }"
-        "#lblPosizione { background: white; border: 1px solid #87CEEB; border-radius: 3px; color: #1E4F8A;"
-        "  margin: 0 4px; }"
-        "QGroupBox { background: #F7F9FC; border: 1px solid #B8C7D6; border-radius: 5px; margin-top: 9px;"
-        "  font-weight: bold; color: #1E4F8A; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
-        "QGroupBox QLabel, QGroupBox QCheckBox { color: #2B3A4A; font-weight: normal; }"
-        "QLineEdit, QComboBox { background: #F0F8FF; border: 1px solid #87CEEB; border-radius: 2px;"
-        "  padding: 1px 4px; color: #10243E; }"
-        "QLineEdit:focus, QComboBox:focus { background: #FFFF00; }"));
+    // The commands stand in a column on the right rather than along the top.
+    addStyle(
+        QStringLiteral("#panComandi { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFFFFF,"
+                       "  stop:1 @commandBarShade); border: none; border-left: 1px solid @commandBarLine; }"
+                       "#panComandi QToolButton { padding: 3px 6px; }"
+                       "QGroupBox QCheckBox { color: @captionText; }"));
 }
 
 void TfrmClienti::wireBehaviour() {
     EnterChain::link(m_inputs, EnterChain::End::Wrap);
+    setCommands({.required = {{txtCognome, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                          "indicare il cognome del cliente.")},
+                              {txtNome, QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                                       "indicare il nome del cliente.")}},
+                 .saveFailure = MessageKind::Error});
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmClienti::cmdNuovoClick);
-    connect(cmdDuplica, &QToolButton::clicked, this, &TfrmClienti::cmdDuplicaClick);
-    connect(cmdSalva, &QToolButton::clicked, this, &TfrmClienti::cmdSalvaClick);
+    connect(cmdDuplica, &QToolButton::clicked, this, &RecordWindow::cmdDuplicaClick);
+    connect(cmdSalva, &QToolButton::clicked, this, &RecordWindow::cmdSalvaClick);
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmClienti::cmdTrovaClick);
     connect(cmdRicontatta, &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmClienti::cmdEsciClick);
-    connect(cmdPrimo, &QToolButton::clicked, this, &TfrmClienti::cmdPrimoClick);
-    connect(cmdIndietro, &QToolButton::clicked, this, &TfrmClienti::cmdIndietroClick);
-    connect(cmdAvanti, &QToolButton::clicked, this, &TfrmClienti::cmdAvantiClick);
-    connect(cmdUltimo, &QToolButton::clicked, this, &TfrmClienti::cmdUltimoClick);
+    connect(cmdPrimo, &QToolButton::clicked, this, &RecordWindow::cmdPrimoClick);
+    connect(cmdIndietro, &QToolButton::clicked, this, &RecordWindow::cmdIndietroClick);
+    connect(cmdAvanti, &QToolButton::clicked, this, &RecordWindow::cmdAvantiClick);
+    connect(cmdUltimo, &QToolButton::clicked, this, &RecordWindow::cmdUltimoClick);
     connect(btnEmail, &QToolButton::clicked, this, &TfrmClienti::btnEmailClick);
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmClienti::btnCodFiscClick);
     connect(btnCarta, &QToolButton::clicked, this, &TfrmClienti::btnCartaClick);
@@ -562,24 +519,21 @@ void TfrmClienti::wireBehaviour() {
     connect(btnIban, &QToolButton::clicked, this, &TfrmClienti::btnIbanClick);
 }
 
-bool TfrmClienti::event(QEvent* e) {
-    // Hovering a command writes its description in the status line; leaving it empties the line.
-    if (e->type() == QEvent::StatusTip) {
-        panInfo->setText(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return ApplicationWindow::event(e);
+void TfrmClienti::showRecord(const Record& record, qint64 position) {
+    RecordDisplay::show(this, record, position);
+}
+
+// The copy keeps every field and the call-back flag. The archive is opened and closed at once, so
+// that one the copy could not be saved to is reported now.
+void TfrmClienti::duplicateRecord() {
+    ArchiveFile archive(Layouts::clienti());
+    txtCognome->setFocus();
 }
 
 void TfrmClienti::showEvent(QShowEvent* e) {
     if (!e->spontaneous())
         clearSheet();
-    ApplicationWindow::showEvent(e);
-}
-
-void TfrmClienti::clearAttachments() {
-    for (QLabel* label : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        label->clear();
+    RecordWindow::showEvent(e);
 }
 
 void TfrmClienti::clearSheet() {
@@ -599,126 +553,6 @@ void TfrmClienti::cmdNuovoClick() {
     clearSheet();
     for (QComboBox* province : {txtProvRes, txtProvNasc})
         ProvinceFocus::clearSelection(province);
-}
-
-void TfrmClienti::cmdSalvaClick() {
-    const std::pair<QLineEdit*, QString> required[] = {
-        {txtCognome,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del cliente.")},
-        {txtNome,
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del cliente.")},
-    };
-    for (const auto& [field, warning] : required) {
-        if (TextRules::trim(field->text()).isEmpty()) {
-            Messages::show(this, MessageKind::Warning, warning);
-            field->setFocus();
-            return;
-        }
-    }
-
-    bool appended = false;
-    const bool saved = ArchiveGuard::run(this, MessageKind::Error, [&] {
-        const QString label = TextRules::trim(lblPosizione->text());
-        const qint64 position = label.isEmpty() ? 0 : wholeNumber(label);
-        ArchiveFile archive(Layouts::clienti());
-        RecordBinder::collect(this, m_buffer);
-        if (position > 0) {
-            archive.writeAt(position, m_buffer);
-        } else if (label.isEmpty()) {
-            appended = true;
-            archive.append(m_buffer);
-        } else {
-            throw StorageError("not a record position");
-        }
-        lblPosizione->setText(QString::number(archive.position()));
-    });
-    if (!saved)
-        return;
-    Messages::show(
-        this, MessageKind::Information,
-        appended
-            ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
-            : QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-}
-
-void TfrmClienti::cmdDuplicaClick() {
-    if (TextRules::trim(lblPosizione->text()).isEmpty()) {
-        Messages::show(
-            this, MessageKind::Warning,
-            QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
-                           "questa è stata inserita in archivio."));
-        return;
-    }
-    clearAttachments();
-    lblPosizione->clear();
-    // Opened and closed at once, so that an archive the duplicate could not be saved to is reported now.
-    if (!ArchiveGuard::run(this, MessageKind::Error, [] { ArchiveFile archive(Layouts::clienti()); }))
-        return;
-    txtCognome->setFocus();
-    Messages::show(
-        this, MessageKind::Information,
-        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                       "Al termine premere Salva per inserire la scheda in archivio."));
-}
-
-void TfrmClienti::browse(Browse command) {
-    bool empty = false;
-    ArchiveGuard::run(this, MessageKind::Error, [&] {
-        qint64 target = 0;
-        {
-            ArchiveFile archive(Layouts::clienti());
-            const qint64 count = archive.count();
-            const QString label = TextRules::trim(lblPosizione->text());
-            switch (command) {
-            case Browse::First:
-                target = 1;
-                break;
-            case Browse::Previous:
-                if (label == QLatin1StringView("1"))
-                    return;
-                target = label.isEmpty() ? 1 : wholeNumber(label) - 1;
-                break;
-            case Browse::Next:
-                if (count == 0) {
-                    lblPosizione->clear();
-                    break;
-                }
-                if (label.isEmpty()) {
-                    target = 1;
-                } else {
-                    const qint64 current = wholeNumber(label);
-                    if (current >= count)
-                        return;
-                    target = current + 1;
-                }
-                break;
-            case Browse::Last:
-                target = count;
-                break;
-            }
-            if (count == 0) {
-                empty = true;
-                return;
-            }
-            archive.readAt(target, m_buffer);
-        }
-        RecordDisplay::show(this, m_buffer, target);
-    });
-    if (empty)
-        Messages::show(this, MessageKind::Information, emptyArchiveMessage);
-}
-
-void TfrmClienti::cmdPrimoClick() {
-    browse(Browse::First);
-}
-void TfrmClienti::cmdIndietroClick() {
-    browse(Browse::Previous);
-}
-void TfrmClienti::cmdAvantiClick() {
-    browse(Browse::Next);
-}
-void TfrmClienti::cmdUltimoClick() {
-    browse(Browse::Last);
 }
 
 void TfrmClienti::cmdTrovaClick() {}

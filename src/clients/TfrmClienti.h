@@ -1,7 +1,6 @@
 #pragma once
 
-#include "archive/Record.h"
-#include "ui/ApplicationWindow.h"
+#include "ui/RecordWindow.h"
 
 #include <QList>
 
@@ -11,9 +10,10 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-// The client registry's window: one client sheet of "Clienti.pro" on screen. Its only link to the
-// archive is `lblPosizione`: empty for a new sheet, otherwise the position of the sheet on screen.
-class TfrmClienti : public ApplicationWindow {
+// The client registry's window: one client sheet of "Clienti.pro" on screen, with the commands that
+// keep the registry. Browse, Salva and Duplica come from RecordWindow; the sheet's position on screen
+// is its `lblPosizione`.
+class TfrmClienti : public RecordWindow {
     Q_OBJECT
 
 public:
@@ -54,15 +54,6 @@ public:
     QLineEdit* txtCodiceDest;
     QCheckBox* chkRicontatta;
 
-    QLabel* lblPosizione;
-    QLabel* lblFile01;
-    QLabel* lblFile02;
-    QLabel* lblFile03;
-    QLabel* lblDesc01;
-    QLabel* lblDesc02;
-    QLabel* lblDesc03;
-    QLabel* panInfo;
-
     QToolButton* cmdNuovo;
     QToolButton* cmdDuplica;
     QToolButton* cmdFile;
@@ -91,16 +82,10 @@ public:
 
     // Commands.
     void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
     void cmdTrovaClick();
     void cmdRicontattaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
     void btnEmailClick();
     void btnCodFiscClick();
     void btnCartaClick();
@@ -110,21 +95,18 @@ public:
     // An empty, new sheet with the focus on the surname, as every opening shows it.
     void clearSheet();
 
+    void showRecord(const Record& record, qint64 position) override;
+
 protected:
-    bool event(QEvent* event) override;
+    void duplicateRecord() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    enum class Browse { First, Previous, Next, Last };
-
     void buildControls();
     void buildLayout();
     void wireBehaviour();
-    void browse(Browse command);
-    void clearAttachments();
 
     QList<QWidget*> m_inputs; // in the order Enter moves through them
-    Record m_buffer;
 };
 
 extern TfrmClienti* frmClienti;

@@ -88,6 +88,14 @@ TEST_F(ClientTest, LeavingAFieldTrimsAndUpperCasesWhereItsRulesSay) {
     window->txtCognome->setFocus();
     EXPECT_EQ(window->txtProvNasc->currentText(), QStringLiteral("MI"));
 
+    // Salva leaves the field being typed first, so a province is stored as leaving it shows it.
+    window->txtNome->setText(QStringLiteral("Mario"));
+    window->txtCognome->setText(QStringLiteral("Rossi"));
+    window->txtProvNasc->setFocus();
+    window->txtProvNasc->setEditText(QStringLiteral("mi"));
+    click(window->cmdSalva);
+    EXPECT_EQ(clientAt(1).text(ClientField::ProvNasc), QStringLiteral("MI"));
+
     // The sex is upper-cased at any key release, also after a paste; it is never trimmed.
     window->txtSesso->setFocus();
     window->txtSesso->setText(QStringLiteral("m"));
