@@ -1,6 +1,7 @@
 #include "clients/TfrmClienti.h"
 
 #include "clients/TfrmRicontatta.h"
+#include "clients/TfrmTrovaClienti.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
@@ -22,10 +23,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -555,7 +556,11 @@ void TfrmClienti::cmdNuovoClick() {
         ProvinceFocus::clearSelection(province);
 }
 
-void TfrmClienti::cmdTrovaClick() {}
+void TfrmClienti::cmdTrovaClick() {
+    TfrmTrovaClienti search(this);
+    search.lblMemory->setText(TfrmTrovaClienti::tagClienti);
+    ModalRunner::exec(search);
+}
 
 void TfrmClienti::cmdRicontattaClick() {
     TfrmRicontatta list(this);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 SearchWindow::SearchWindow(QWidget* owner, Setup setup, Search search)
     : SummaryListWindow(owner, std::move(setup))
@@ -111,6 +112,23 @@ void SearchWindow::buildResultPanel() {
     bold.setBold(true);
     lblTrovate->setFont(bold);
     layout->insertWidget(1, lblTrovate);
+}
+
+std::vector<SearchWindow::Filter> SearchWindow::filtersOf(const SearchList::Keys& keys,
+                                                          const std::array<const char*, 10>& captions) {
+    std::vector<Filter> list;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        list.push_back({keys[i].name, QString::fromUtf8(captions[i])});
+    return list;
+}
+
+std::function<RecordFilter(const std::vector<QString>&)>
+SearchWindow::keysOf(RecordFilter (*searchFilter)(const SearchList::Texts& texts)) {
+    return [searchFilter](const std::vector<QString>& texts) {
+        SearchList::Texts typed;
+        std::copy_n(texts.begin(), std::min(texts.size(), typed.size()), typed.begin());
+        return searchFilter(typed);
+    };
 }
 
 QLineEdit* SearchWindow::filterBox(const char* field) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "archive/RecordFilter.h"
+#include "archive/SearchList.h"
 #include "archive/SummaryLines.h"
 #include "lists/SummaryListWindow.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -38,6 +40,13 @@ public:
         QString tag;  // the mode word whose owner receives an opened line
         QString waiting = QStringLiteral("Ricerca schede in corso. Attendere...");
     };
+
+    // The filter table of a search over the ten `keys`, each box with the caption in the same place.
+    static std::vector<Filter> filtersOf(const SearchList::Keys& keys,
+                                         const std::array<const char*, 10>& captions);
+    // Search::keys for a search whose filter is made from the ten boxes' texts.
+    static std::function<RecordFilter(const std::vector<QString>&)>
+        keysOf(RecordFilter (*searchFilter)(const SearchList::Texts& texts));
 
     // Filter panel.
     QFrame* panAvvio;

@@ -7,6 +7,7 @@
 #include "archive/SettingsFiles.h"
 #include "archive/StorageError.h"
 #include "archive/TextRules.h"
+#include "clients/TfrmTrovaClienti.h"
 #include "lists/RecordDisplay.h"
 #include "media/PhotoFiles.h"
 #include "media/PhotoSlot.h"
@@ -474,6 +475,7 @@ void TfrmInterventi::wireBehaviour() {
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmInterventi::cmdEsciClick);
     connect(btnLogo, &QToolButton::clicked, this, &TfrmInterventi::btnLogoClick);
     connect(cmdFile, &QToolButton::clicked, this, &TfrmInterventi::cmdFileClick);
+    connect(impCliente, &QToolButton::clicked, this, &TfrmInterventi::impClienteClick);
 }
 
 bool TfrmInterventi::eventFilter(QObject* watched, QEvent* e) {
@@ -616,6 +618,13 @@ void TfrmInterventi::cmdTrovaClick() {
 // The attachments come back into the hidden labels; the next Salva stores them.
 void TfrmInterventi::cmdFileClick() {
     TfrmAllegaCartella::attach(this, QStringLiteral("interventi"));
+}
+
+// The client search writes the chosen client's name, telephone and vehicle into this sheet.
+void TfrmInterventi::impClienteClick() {
+    TfrmTrovaClienti search(this);
+    search.lblMemory->setText(TfrmTrovaClienti::tagInterventi);
+    ModalRunner::exec(search);
 }
 
 void TfrmInterventi::cmdNonPagatiClick() {

@@ -88,6 +88,7 @@ public:
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnLogoClick();
+    void impClienteClick();
     void txtTotaleExit();
 
     // The routines shared with the list windows that open a sheet.

@@ -3,8 +3,6 @@
 #include "archive/WorkOrderLists.h"
 #include "print/SummaryListSheet.h"
 
-#include <algorithm>
-
 namespace {
 
 // The boxes' captions, in the order of WorkOrderLists::searchKeys(), which names their fields.
@@ -21,20 +19,6 @@ const std::array<const char*, 10> captions = {
     "Note:",
 };
 
-std::vector<SearchWindow::Filter> filters() {
-    std::vector<SearchWindow::Filter> list;
-    const auto& keys = WorkOrderLists::searchKeys();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        list.push_back({keys[i].name, QString::fromUtf8(captions[i])});
-    return list;
-}
-
-RecordFilter keys(const std::vector<QString>& texts) {
-    std::array<QString, 10> typed;
-    std::copy_n(texts.begin(), std::min(texts.size(), typed.size()), typed.begin());
-    return WorkOrderLists::searchFilter(typed);
-}
-
 } // namespace
 
 TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget* owner)
@@ -45,8 +29,8 @@ TfrmTrovaInterventi::TfrmTrovaInterventi(QWidget* owner)
                     .reportName = SummaryListSheet::defaultReportName,
                     .printedTitle = printedTitle,
                     .line = &WorkOrderLists::summaryLine()},
-                   {.filters = filters(),
-                    .keys = keys,
+                   {.filters = filtersOf(WorkOrderLists::searchKeys(), captions),
+                    .keys = keysOf(&WorkOrderLists::searchFilter),
                     .run = [](ArchiveFile& archive, const RecordFilter& filter,
                               SummaryLines& into) { WorkOrderLists::search(archive, filter, into); },
                     .countText = WorkOrderLists::countText,

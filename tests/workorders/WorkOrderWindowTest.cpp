@@ -1,9 +1,12 @@
 #include "WorkOrderFixture.h"
 
 #include "archive/IniFile.h"
+#include "clients/TfrmTrovaClienti.h"
+#include "lists/SummaryList.h"
 #include "media/TfrmAllegaCartella.h"
 #include "media/TfrmCalendario.h"
 #include "support/FileSizeLimit.h"
+#include "support/ListArchives.h"
 #include "ui/Launcher.h"
 
 #include <QCalendarWidget>
@@ -411,16 +414,6 @@ TEST_F(WorkOrderTest, HoveringACommandDescribesItInTheStatusLine) {
     }
 }
 
-TEST_F(WorkOrderTest, CommandsOfLaterWindowsSayNothingYet) {
-    for (const char* name : {"impCliente"}) {
-        auto* command = window->findChild<QToolButton*>(QLatin1StringView(name));
-        ASSERT_NE(command, nullptr) << name;
-        EXPECT_FALSE(command->icon().isNull()) << name;
-        click(command);
-    }
-    EXPECT_TRUE(ui.messages.empty());
-}
-
 TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
     struct Case {
         QToolButton* TfrmInterventi::*command;
@@ -432,6 +425,7 @@ TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmInterventi::cmdTrova, "TfrmTrovaInterventi| Trova schede interventi in archivio|interventi"},
         {&TfrmInterventi::cmdNonPagati, "TfrmDaSaldare| Riepilogo conti non saldati|"},
         {&TfrmInterventi::cmdFile, "TfrmAllegaCartella| Allega file|interventi"},
+        {&TfrmInterventi::impCliente, "TfrmTrovaClienti| Trova clienti in archivio|interventi"},
     };
     for (const Case& c : cases) {
         QStringList opened;
@@ -480,4 +474,53 @@ TEST_F(WorkOrderTest, AttachmentsAppliedReachTheArchiveWithTheNextSave) {
     EXPECT_EQ(stored.text(WorkOrderField::File02), QStringLiteral("perizia.pdf"));
     EXPECT_EQ(stored.text(WorkOrderField::Desc02), QStringLiteral("Perizia assicurativa"));
     EXPECT_EQ(stored.text(WorkOrderField::File01), QString());
+}
+
+TEST_F(WorkOrderTest, ClientImportFillsTheFiveClientFieldsAndNothingElse) {
+    const Client client{.cognome = QStringLiteral("Rossi"),
+                        .nome = QStringLiteral("Mario"),
+                        .recapito = QStringLiteral("0521 123456"),
+                        .marca = QStringLiteral("Fiat Panda"),
+                        .targa = QStringLiteral("AB123CD"),
+                        .note = QStringLiteral("not for the sheet"),
+                        .ditta = QStringLiteral("not for the sheet"),
+                        .veicolo = QStringLiteral("Autovettura")};
+    Client later = client;
+    later.veicolo = QStringLiteral("Furgone"); // the same line: the later record is the one imported
+    writeClients({client, {.cognome = QStringLiteral("Verdi")}, later});
+    {
+        // Blanks round a field are not carried over.
+        ArchiveFile archive(Layouts::clienti());
+        Record record(Layouts::clienti());
+        archive.readAt(3, record);
+        record.setText(ClientField::Nome, QStringLiteral(" Mario  "));
+        archive.writeAt(3, record);
+    }
+    writeSheets(1);
+    click(window->cmdPrimo);
+    window->txtNote->setText(QStringLiteral("typed note"));
+    window->txtChilometraggio->setText(QStringLiteral("84.500"));
+    ui.onDialog = [&](QDialog& dialog) {
+        auto* search = qobject_cast<TfrmTrovaClienti*>(&dialog);
+        EXPECT_NE(search, nullptr);
+        if (!search)
+            return int(QDialog::Rejected);
+        search->findChild<QLineEdit*>(QStringLiteral("txtCognome"))->setText(QStringLiteral("rossi"));
+        QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+        doubleClickLine(search->lstRecords, 0);
+        return search->result();
+    };
+    click(window->impCliente);
+    EXPECT_EQ(window->txtCliente->text(), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(window->txtRecapito->text(), QStringLiteral("0521 123456"));
+    EXPECT_EQ(window->txtVeicolo->text(), QStringLiteral("Furgone"));
+    EXPECT_EQ(window->txtMarca->text(), QStringLiteral("Fiat Panda"));
+    EXPECT_EQ(window->txtTarga->text(), QStringLiteral("AB123CD"));
+    // The rest of the sheet, its position included, is as it was.
+    EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->txtAzienda->text(), QStringLiteral("Carrozzeria 1"));
+    EXPECT_EQ(window->txtNote->text(), QStringLiteral("typed note"));
+    EXPECT_EQ(window->txtChilometraggio->text(), QStringLiteral("84.500"));
+    EXPECT_TRUE(ui.messages.empty());
 }
