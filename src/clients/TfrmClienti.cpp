@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -148,6 +148,8 @@ private:
     QComboBox* m_combo;
 };
 
+// The pictures of the commands' set, the few of this window's own (clients/icons) and the ones
+// drawn in code.
 QIcon commandIcon(const QString& name) {
     if (name == QLatin1StringView("pdf"))
         return QIcon(Icons::pdf(48));
@@ -155,7 +157,10 @@ QIcon commandIcon(const QString& name) {
         return QIcon(Icons::envelope(36));
     if (name == QLatin1StringView("vehicle"))
         return QIcon(QPixmap::fromImage(Placeholders::carSide(QSize(72, 40))));
-    return QIcon(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
+    const QString own = QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png"));
+    if (QFile::exists(own))
+        return QIcon(own);
+    return CommandButtons::icon(name);
 }
 
 // A section's picture, at the left of its frame.
@@ -166,10 +171,6 @@ QLabel* sectionPicture(QWidget* parent, const char* name, const QPixmap& picture
     label->setFixedSize(56, 48);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-QPixmap iconPicture(const QString& name) {
-    return QPixmap(QString(QStringLiteral(":/clients/icons/") + name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -338,6 +339,8 @@ void TfrmClienti::buildLayout() {
     constexpr int fieldHeight = 24;
     for (QWidget* input : m_inputs) {
         input->setFont(fieldFont);
+        if (auto* combo = qobject_cast<QComboBox*>(input))
+            combo->lineEdit()->setFont(fieldFont);
         input->setFixedHeight(fieldHeight);
     }
     for (QToolButton* b : {btnEmail, btnCodFisc, btnCarta, btnPartitaIva, btnIban, impAutomezzo}) {
@@ -350,7 +353,7 @@ void TfrmClienti::buildLayout() {
     QFont positionFont = fieldFont;
     positionFont.setPointSizeF(11);
     lblPosizione->setFont(positionFont);
-    lblPosizione->setFixedSize(90, 30);
+    lblPosizione->setFixedSize(64, 30);
 
     // One section: a frame with its picture on the left and rows of captioned fields. In a row a field
     // takes room by its stretch (0: its own fixed width), and a command follows the field it acts on.
@@ -417,17 +420,19 @@ void TfrmClienti::buildLayout() {
 
     QGroupBox* personal = section(
         QStringLiteral("Dati anagrafici"),
-        sectionPicture(central, "imgAnagrafica", iconPicture(QStringLiteral("user-info"))),
+        sectionPicture(central, "imgAnagrafica", commandIcon(QStringLiteral("user-info")).pixmap(48, 48)),
         {{{txtCognome, 3}, {txtNome, 3}, {txtDitta, 4}},
          {{txtSesso, 0}, {txtRecapito, 2}, {txtIndirizzoRes, 4}, {txtProvRes, 0}},
          {{txtComuneRes, 3}, {txtCapRes, 0}, {txtDataNasc, 2}, {txtComuneNasc, 3}, {txtProvNasc, 0}}});
     QGroupBox* contacts =
         section(QStringLiteral("Recapiti"),
-                sectionPicture(central, "imgRecapiti", iconPicture(QStringLiteral("x-office-address-book"))),
+                sectionPicture(central, "imgRecapiti",
+                               commandIcon(QStringLiteral("x-office-address-book")).pixmap(48, 48)),
                 {{{txtTelCasa, 1}, {txtTelUff, 1}, {txtTelCel, 1}}, {{txtPec, 1}, {txtEmail, 1, btnEmail}}});
     QGroupBox* payment =
         section(QStringLiteral("Dati fiscali e di pagamento"),
-                sectionPicture(central, "imgFiscali", iconPicture(QStringLiteral("accessories-calculator"))),
+                sectionPicture(central, "imgFiscali",
+                               commandIcon(QStringLiteral("accessories-calculator")).pixmap(48, 48)),
                 {{{txtCodFisc, 0, btnCodFisc}, {txtCarta, 3, btnCarta}, {txtScadeCarta, 2}},
                  {{txtPartitaIva, 0, btnPartitaIva}, {txtIban, 0, btnIban}, {nullptr}}});
     QGroupBox* vehicle = section(
@@ -435,10 +440,10 @@ void TfrmClienti::buildLayout() {
         sectionPicture(central, "imgVeicolo", QPixmap::fromImage(Placeholders::carSide(QSize(56, 32)))),
         {{{txtVeicolo, 2}, {txtMarca, 3}, {txtColore, 3}},
          {{txtImmatricolazione, 2}, {txtAlimentazione, 2}, {txtTarga, 2, impAutomezzo}}});
-    QGroupBox* issues =
-        section(QStringLiteral("Questioni in sospeso e note"),
-                sectionPicture(central, "imgQuestioni", iconPicture(QStringLiteral("task-due"))),
-                {{{txtQuestioni, 1}, {chkRicontatta, 0}}, {{txtNote, 1}, {txtCodiceDest, 0}}});
+    QGroupBox* issues = section(
+        QStringLiteral("Questioni in sospeso e note"),
+        sectionPicture(central, "imgQuestioni", commandIcon(QStringLiteral("task-due")).pixmap(48, 48)),
+        {{{txtQuestioni, 1}, {chkRicontatta, 0}}, {{txtNote, 1}, {txtCodiceDest, 0}}});
 
     auto* sections = new QVBoxLayout;
     sections->setSpacing(6);
@@ -458,7 +463,17 @@ void TfrmClienti::buildLayout() {
         column->addWidget(b);
     column->addStretch();
     column->addWidget(btnFocus);
-    commands->setFixedWidth(190);
+    // The browse commands round the position, at the bottom of the column.
+    auto* browse = new QWidget(commands);
+    browse->setObjectName(QStringLiteral("panNavigazione"));
+    auto* strip = new QHBoxLayout(browse);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
+        strip->addWidget(w);
+    column->addWidget(browse);
+    commands->setFixedWidth(214);
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(8, 6, 8, 4);
@@ -469,16 +484,6 @@ void TfrmClienti::buildLayout() {
     auto* page = new QVBoxLayout(central);
     page->setContentsMargins(0, 0, 0, 0);
     page->addLayout(body, 1);
-
-    // The browse commands round the position, at the right of the status line.
-    auto* browse = new QWidget(this);
-    auto* strip = new QHBoxLayout(browse);
-    strip->setContentsMargins(0, 1, 6, 1);
-    strip->setSpacing(2);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo})
-        strip->addWidget(w);
-    statusBar()->addPermanentWidget(browse);
 
     // The tab order is the Enter chain's; the check box follows the issues.
     for (qsizetype i = 0; i + 1 < m_inputs.size(); ++i)
@@ -491,6 +496,7 @@ void TfrmClienti::buildLayout() {
         QStringLiteral("#panComandi { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #FFFFFF,"
                        "  stop:1 @commandBarShade); border: none; border-left: 1px solid @commandBarLine; }"
                        "#panComandi QToolButton { padding: 3px 6px; }"
+                       "#panNavigazione QToolButton { padding: 2px; }"
                        "QGroupBox QCheckBox { color: @captionText; }"));
 }
 

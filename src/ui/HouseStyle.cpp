@@ -36,6 +36,10 @@ QString editBoxes() {
         "QLineEdit { background: @fieldBackground; border: 1px solid @fieldFrame; border-radius: 2px;"
         "  padding: 1px 4px; color: @fieldText; }"
         "QLineEdit:focus { background: @focusYellow; }"
+        "QComboBox { background: @fieldBackground; border: 1px solid @fieldFrame; border-radius: 2px;"
+        "  padding: 1px 4px; color: @fieldText; }"
+        "QComboBox:focus { background: @focusYellow; }"
+        "QComboBox QLineEdit { background: transparent; border: none; padding: 0; }"
         "QPlainTextEdit { background: @fieldBackground; border: 1px solid @fieldFrame; color: @fieldText; "
         "}"));
 }

@@ -39,7 +39,7 @@ inline const QColor waitingRed{0xB2, 0x22, 0x22};
 // their values.
 QString sheet(QString text);
 
-// The edit boxes and memos of a record window.
+// The edit boxes, combos and memos of a record window.
 QString editBoxes();
 
 // The whole record window: background `panSfondo`, command bar `panComandi` with its separators
