@@ -544,15 +544,7 @@ void TfrmClienti::showEvent(QShowEvent* e) {
 }
 
 void TfrmClienti::clearSheet() {
-    for (QWidget* input : m_inputs) {
-        if (auto* edit = qobject_cast<QLineEdit*>(input))
-            edit->clear();
-        else if (auto* combo = qobject_cast<QComboBox*>(input))
-            combo->setEditText(QString());
-    }
-    chkRicontatta->setChecked(false);
-    clearAttachments();
-    lblPosizione->clear();
+    clearRecord();
     txtCognome->setFocus();
 }
 

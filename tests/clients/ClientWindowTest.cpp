@@ -262,21 +262,11 @@ TEST_F(ClientTest, SaveOnANewSheetCreatesAMissingArchive) {
 
 namespace {
 
-enum class Command { Primo, Indietro, Avanti, Ultimo };
-
-QToolButton* commandOf(TfrmClienti& window, Command command) {
-    switch (command) {
-    case Command::Primo:
-        return window.cmdPrimo;
-    case Command::Indietro:
-        return window.cmdIndietro;
-    case Command::Avanti:
-        return window.cmdAvanti;
-    case Command::Ultimo:
-        return window.cmdUltimo;
-    }
-    return nullptr;
-}
+using Command = QToolButton* TfrmClienti::*;
+constexpr Command Primo = &TfrmClienti::cmdPrimo;
+constexpr Command Indietro = &TfrmClienti::cmdIndietro;
+constexpr Command Avanti = &TfrmClienti::cmdAvanti;
+constexpr Command Ultimo = &TfrmClienti::cmdUltimo;
 
 } // namespace
 
@@ -290,13 +280,13 @@ TEST_F(ClientTest, BrowseFollowsTheTableOfPositions) {
         bool message;
     };
     const Case cases[] = {
-        {3, "", Command::Primo, "1", "C1", false},        {3, "2", Command::Primo, "1", "C1", false},
-        {3, "", Command::Indietro, "1", "C1", false},     {3, "3", Command::Indietro, "2", "C2", false},
-        {3, "1", Command::Indietro, "1", "typed", false}, {3, "", Command::Avanti, "1", "C1", false},
-        {3, "1", Command::Avanti, "2", "C2", false},      {3, "3", Command::Avanti, "3", "typed", false},
-        {3, "", Command::Ultimo, "3", "C3", false},       {0, "", Command::Primo, "", "typed", true},
-        {0, "", Command::Indietro, "", "typed", true},    {0, "1", Command::Indietro, "1", "typed", false},
-        {0, "5", Command::Avanti, "", "typed", true},     {0, "", Command::Ultimo, "", "typed", true},
+        {3, "", Primo, "1", "C1", false},        {3, "2", Primo, "1", "C1", false},
+        {3, "", Indietro, "1", "C1", false},     {3, "3", Indietro, "2", "C2", false},
+        {3, "1", Indietro, "1", "typed", false}, {3, "", Avanti, "1", "C1", false},
+        {3, "1", Avanti, "2", "C2", false},      {3, "3", Avanti, "3", "typed", false},
+        {3, "", Ultimo, "3", "C3", false},       {0, "", Primo, "", "typed", true},
+        {0, "", Indietro, "", "typed", true},    {0, "1", Indietro, "1", "typed", false},
+        {0, "5", Avanti, "", "typed", true},     {0, "", Ultimo, "", "typed", true},
     };
     for (const Case& c : cases) {
         TempProgramFolder caseFolder;
@@ -309,9 +299,9 @@ TEST_F(ClientTest, BrowseFollowsTheTableOfPositions) {
         ui.messages.clear();
         window->txtCognome->setText(QStringLiteral("typed"));
         window->lblPosizione->setText(QLatin1StringView(c.label));
-        click(commandOf(*window, c.command));
+        click(window.get()->*c.command);
         const std::string what = std::to_string(c.sheets) + " sheets, label '" + c.label + "', command " +
-                                 std::to_string(static_cast<int>(c.command));
+                                 (window.get()->*c.command)->objectName().toStdString();
         EXPECT_EQ(window->lblPosizione->text(), QLatin1StringView(c.shownLabel)) << what;
         EXPECT_EQ(window->txtCognome->text(), QLatin1StringView(c.shownSurname)) << what;
         if (c.message) {
@@ -337,9 +327,9 @@ TEST_F(ClientTest, TheFlagTicksOnSiClearsOnNoAndAnythingElseLeavesTheBox) {
         archive.writeAt(4, record);
     }
     const std::pair<Command, bool> steps[] = {
-        {Command::Primo, true}, {Command::Avanti, true}, {Command::Avanti, false}, {Command::Avanti, false}};
+        {Primo, true}, {Avanti, true}, {Avanti, false}, {Avanti, false}};
     for (const auto& [command, ticked] : steps) {
-        click(commandOf(*window, command));
+        click(window.get()->*command);
         EXPECT_EQ(window->chkRicontatta->isChecked(), ticked) << window->txtCognome->text().toStdString();
     }
 }
