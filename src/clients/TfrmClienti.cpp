@@ -10,6 +10,7 @@
 #include "media/Placeholders.h"
 #include "platform/ModalRunner.h"
 #include "platform/OpenURL.h"
+#include "print/ClientSheetOutput.h"
 #include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
 #include "ui/HelpPages.h"
@@ -512,6 +513,9 @@ void TfrmClienti::wireBehaviour() {
     connect(cmdDuplica, &QToolButton::clicked, this, &RecordWindow::cmdDuplicaClick);
     connect(cmdSalva, &QToolButton::clicked, this, &RecordWindow::cmdSalvaClick);
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmClienti::cmdTrovaClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmClienti::cmdAnteprimaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmClienti::cmdStampaClick);
+    connect(cmdPDF, &QToolButton::clicked, this, &TfrmClienti::cmdPDFClick);
     connect(cmdRicontatta, &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmClienti::cmdEsciClick);
@@ -558,6 +562,18 @@ void TfrmClienti::cmdTrovaClick() {
     TfrmTrovaClienti search(this);
     search.lblMemory->setText(TfrmTrovaClienti::tagClienti);
     ModalRunner::exec(search);
+}
+
+void TfrmClienti::cmdAnteprimaClick() {
+    ClientSheetOutput::preview(this);
+}
+
+void TfrmClienti::cmdStampaClick() {
+    ClientSheetOutput::print(this);
+}
+
+void TfrmClienti::cmdPDFClick() {
+    ClientSheetOutput::exportPdf(this);
 }
 
 void TfrmClienti::cmdRicontattaClick() {

@@ -83,6 +83,10 @@ public:
     // Commands.
     void cmdNuovoClick();
     void cmdTrovaClick();
+    // The client sheet as shown, saved or not: previewed, printed, or written to Cliente.pdf.
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
     void cmdRicontattaClick();
     void cmdGuidaClick();
     void cmdEsciClick();

@@ -500,8 +500,7 @@ TEST_F(ClientTest, HoveringACommandDescribesItInTheStatusLine) {
 TEST_F(ClientTest, CommandsOfLaterWindowsDoNothingYet) {
     writeClients({{.cognome = QStringLiteral("Rossi"), .nome = QStringLiteral("Mario")}});
     click(window->cmdPrimo);
-    for (QToolButton* command : {window->cmdFile, window->cmdAnteprima, window->cmdStampa, window->cmdPDF,
-                                 window->cmdEsporta, window->impAutomezzo})
+    for (QToolButton* command : {window->cmdFile, window->cmdEsporta, window->impAutomezzo})
         click(command);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.opened.isEmpty());
