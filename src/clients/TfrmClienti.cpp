@@ -6,8 +6,10 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/TextRules.h"
+#include "export/TfrmExpClienti.h"
 #include "lists/RecordDisplay.h"
 #include "media/Placeholders.h"
+#include "media/TfrmAllegaCartella.h"
 #include "platform/ModalRunner.h"
 #include "platform/OpenURL.h"
 #include "print/ClientSheetOutput.h"
@@ -516,7 +518,9 @@ void TfrmClienti::wireBehaviour() {
     connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmClienti::cmdAnteprimaClick);
     connect(cmdStampa, &QToolButton::clicked, this, &TfrmClienti::cmdStampaClick);
     connect(cmdPDF, &QToolButton::clicked, this, &TfrmClienti::cmdPDFClick);
+    connect(cmdFile, &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
     connect(cmdRicontatta, &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
+    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmClienti::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmClienti::cmdEsciClick);
     connect(cmdPrimo, &QToolButton::clicked, this, &RecordWindow::cmdPrimoClick);
@@ -574,6 +578,16 @@ void TfrmClienti::cmdStampaClick() {
 
 void TfrmClienti::cmdPDFClick() {
     ClientSheetOutput::exportPdf(this);
+}
+
+// The attachments come back into the hidden labels; the next Salva stores them.
+void TfrmClienti::cmdFileClick() {
+    TfrmAllegaCartella::attach(this, QStringLiteral("clienti"));
+}
+
+void TfrmClienti::cmdEsportaClick() {
+    TfrmExpClienti window(this);
+    ModalRunner::exec(window);
 }
 
 void TfrmClienti::cmdRicontattaClick() {

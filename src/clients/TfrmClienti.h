@@ -87,7 +87,9 @@ public:
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdPDFClick();
+    void cmdFileClick();
     void cmdRicontattaClick();
+    void cmdEsportaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
     void btnEmailClick();

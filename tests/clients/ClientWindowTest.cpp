@@ -1,9 +1,11 @@
 #include "ClientFixture.h"
 
+#include "media/TfrmAllegaCartella.h"
 #include "platform/OpenURL.h"
 #include "ui/Launcher.h"
 
 #include <QClipboard>
+#include <QPushButton>
 #include <QStatusTipEvent>
 
 namespace {
@@ -500,10 +502,53 @@ TEST_F(ClientTest, HoveringACommandDescribesItInTheStatusLine) {
 TEST_F(ClientTest, CommandsOfLaterWindowsDoNothingYet) {
     writeClients({{.cognome = QStringLiteral("Rossi"), .nome = QStringLiteral("Mario")}});
     click(window->cmdPrimo);
-    for (QToolButton* command : {window->cmdFile, window->cmdEsporta, window->impAutomezzo})
-        click(command);
+    click(window->impAutomezzo);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.opened.isEmpty());
     EXPECT_EQ(window->txtCognome->text(), QStringLiteral("Rossi"));
     EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("1"));
+}
+
+TEST_F(ClientTest, AllegaFileAndEsportaArchivioOpenTheirWindowsOwnedByThisSheet) {
+    const std::pair<QToolButton*, const char*> cases[] = {
+        {window->cmdFile, "TfrmAllegaCartella| Allega file|clienti"},
+        {window->cmdEsporta, "TfrmExpClienti| Esporta archivio clienti in Excel|"},
+    };
+    for (const auto& [command, expected] : cases) {
+        QStringList opened;
+        ui.onDialog = [&](QDialog& dialog) {
+            const auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
+            opened << QStringList{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(),
+                                  memory ? memory->text() : QString()}
+                          .join(QLatin1Char('|'));
+            EXPECT_EQ(dialog.parentWidget(), window.get());
+            return int(QDialog::Rejected);
+        };
+        click(command);
+        EXPECT_EQ(opened, QStringList{QString::fromUtf8(expected)});
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// What the attachment window hands back reaches the archive with the next Salva, and only then.
+TEST_F(ClientTest, AttachmentsAppliedAreStoredByTheNextSave) {
+    writeClients({{.cognome = QStringLiteral("Rossi"), .nome = QStringLiteral("Mario")}});
+    click(window->cmdPrimo);
+    ui.onDialog = [](QDialog& dialog) {
+        auto* attachments = qobject_cast<TfrmAllegaCartella*>(&dialog);
+        EXPECT_NE(attachments, nullptr);
+        if (!attachments)
+            return 0;
+        attachments->txtFile03->setText(QStringLiteral("carta_identita.pdf"));
+        attachments->txtDesc03->setText(QStringLiteral(" Carta d'identità "));
+        attachments->btnApplica->click();
+        return attachments->result();
+    };
+    click(window->cmdFile);
+    EXPECT_EQ(window->lblFile03->text(), QStringLiteral("carta_identita.pdf"));
+    EXPECT_EQ(clientAt(1).text(ClientField::File03), QString()) << "applying does not save";
+
+    click(window->cmdSalva);
+    EXPECT_EQ(clientAt(1).text(ClientField::File03), QStringLiteral("carta_identita.pdf"));
+    EXPECT_EQ(clientAt(1).text(ClientField::Desc03), QStringLiteral("Carta d'identità"));
 }
