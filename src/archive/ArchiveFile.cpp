@@ -122,12 +122,6 @@ qint64 ArchiveFile::append(const Record& buffer) {
     return pos;
 }
 
-void ArchiveFile::checkRecord(const char* record) const {
-    MappedRead::touch(record, static_cast<std::size_t>(m_layout->recordSize));
-    if (MappedRead::failed())
-        failChanged();
-}
-
 void ArchiveFile::scan(const ChunkVisitor& visit) {
     const qint64 size = m_layout->recordSize;
     const qint64 total = count();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/Layout.h"
+#include "archive/MappedRead.h"
 
 #include <QFile>
 #include <QString>
@@ -63,11 +64,18 @@ public:
     using ChunkVisitor = std::function<void(const char* records, qint64 firstPosition, qint64 n)>;
     void scan(const ChunkVisitor& visit);
 
-    // Within a scan: throws StorageError unless every byte of `record` really is the file's.
-    void checkRecord(const char* record) const;
+    // Within a scan: throws StorageError when `record` is not whole in the file (cut short under the
+    // scan) or a page read so far has failed. Reading the record's last byte is enough for a file
+    // cut short, which loses a record's end first; a page failing inside the file is caught at the
+    // latest by the next record's check.
+    void checkRecord(const char* record) const {
+        static_cast<void>(*static_cast<const volatile char*>(record + m_layout->recordSize - 1));
+        if (MappedRead::failed())
+            failChanged();
+    }
 
     // Visits every whole record: `visit(const char* record, qint64 position)`; each record is checked
-    // before the visit, so `visit` never sees the zeros of a failed read.
+    // before the visit (checkRecord), so `visit` never sees a record of a file cut short.
     template <class Visit> void forEachRecord(Visit&& visit) {
         const qint64 size = m_layout->recordSize;
         scan([&](const char* records, qint64 first, qint64 n) {

@@ -98,16 +98,6 @@ bool failed() {
     return innermost && innermost->failed != 0;
 }
 
-void touch(const void* begin, std::size_t size) {
-    if (size == 0)
-        return;
-    const auto* bytes = static_cast<const volatile unsigned char*>(begin);
-    const auto first = reinterpret_cast<std::uintptr_t>(begin);
-    for (std::uintptr_t page = first & ~(pageSize - 1); page < first + size; page += pageSize)
-        (void)bytes[page < first ? 0 : page - first];
-    (void)bytes[size - 1];
-}
-
 } // namespace MappedRead
 
 #else
@@ -123,8 +113,6 @@ bool guarded(const void*, std::size_t, const std::function<void()>& read) {
 bool failed() {
     return false;
 }
-
-void touch(const void*, std::size_t) {}
 
 } // namespace MappedRead
 

@@ -21,12 +21,7 @@ namespace MappedRead {
 bool guarded(const void* begin, std::size_t size, const std::function<void()>& read);
 
 // While inside `guarded`: whether a page of the current range has failed so far. Code that acts on
-// each record as it goes (printing it, showing it) asks before acting, after touching every page of
-// the record with touch().
+// each record as it goes (printing it, showing it) asks before acting.
 bool failed();
-
-// Reads one byte of every page of [begin, begin + size), so that a page that cannot be read fails
-// now rather than in the middle of what follows.
-void touch(const void* begin, std::size_t size);
 
 } // namespace MappedRead
