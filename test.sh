@@ -30,8 +30,9 @@ fi
 
 start=$SECONDS
 # The first report ends the run; the test binaries, torvale-cli and the programs the tests start all
-# inherit these settings. Leaks inside the system's own libraries (fonts, Qt's plug-ins) are not ours.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:allow_user_segv_handler=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# inherit these settings. Leaks inside the system's own libraries (fonts, the loader) are not ours;
+# strndup is not watched because the X keyboard library, which we do not build, trips it.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:allow_user_segv_handler=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 

@@ -254,7 +254,12 @@ TEST(ArchiveFile, ABusErrorOutsideAScanStillEndsTheProgram) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status;
+    // Killed by the signal, or (under a sanitizer, which handles it before us) ended by its report.
+    const bool survived = WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4);
+    EXPECT_FALSE(survived) << status;
+    EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) ||
+                (WIFEXITED(status) && WEXITSTATUS(status) != 0))
+        << status;
 }
 
 // A named pipe where a file of the program should be would block open() until some other program
