@@ -509,24 +509,21 @@ TEST_F(ClientTest, CommandsOfLaterWindowsDoNothingYet) {
     EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("1"));
 }
 
-TEST_F(ClientTest, AllegaFileAndEsportaArchivioOpenTheirWindowsOwnedByThisSheet) {
-    const std::pair<QToolButton*, const char*> cases[] = {
-        {window->cmdFile, "TfrmAllegaCartella| Allega file|clienti"},
-        {window->cmdEsporta, "TfrmExpClienti| Esporta archivio clienti in Excel|"},
+TEST_F(ClientTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
+    struct Case {
+        QToolButton* TfrmClienti::*command;
+        const char* opened; // class, caption and the tag in lblMemory
     };
-    for (const auto& [command, expected] : cases) {
-        QStringList opened;
-        ui.onDialog = [&](QDialog& dialog) {
-            const auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
-            opened << QStringList{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(),
-                                  memory ? memory->text() : QString()}
-                          .join(QLatin1Char('|'));
-            EXPECT_EQ(dialog.parentWidget(), window.get());
-            return int(QDialog::Rejected);
-        };
-        click(command);
-        EXPECT_EQ(opened, QStringList{QString::fromUtf8(expected)});
-    }
+    const Case cases[] = {
+        {&TfrmClienti::cmdTrova, "TfrmTrovaClienti| Trova clienti in archivio|clienti"},
+        {&TfrmClienti::cmdRicontatta, "TfrmRicontatta| Riepilogo clienti da ricontattare|"},
+        {&TfrmClienti::cmdGuida, "TfrmGuida| Guida all'utilizzo del software|"},
+        {&TfrmClienti::cmdFile, "TfrmAllegaCartella| Allega file|clienti"},
+        {&TfrmClienti::cmdEsporta, "TfrmExpClienti| Esporta archivio clienti in Excel|"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*c.command); }),
+                  QStringList{QString::fromUtf8(c.opened)});
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,4 +69,19 @@ void typeText(QWidget* widget, const QString& text) {
 void doubleClickLine(QListView* list, int row) {
     const QRect rect = list->visualRect(list->model()->index(row, 0));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QStringList dialogsOpened(UiFakes& ui, const QWidget* owner, const std::function<void()>& act) {
+    QStringList opened;
+    ui.onDialog = [&](QDialog& dialog) {
+        const auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
+        opened << QStringList{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(),
+                              memory ? memory->text() : QString()}
+                      .join(QLatin1Char('|'));
+        EXPECT_EQ(dialog.parentWidget(), owner);
+        return int(QDialog::Rejected);
+    };
+    act();
+    ui.onDialog = nullptr;
+    return opened;
 }

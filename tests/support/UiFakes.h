@@ -47,3 +47,7 @@ void typeText(QWidget* widget, const QString& text);
 
 // Double-clicks line `row` of a list as a user does: the first click selects it.
 void doubleClickLine(QListView* list, int row);
+
+// What `act` opens, one "class|caption|tag in lblMemory" a dialog, every dialog closed at once;
+// checks that each is owned by `owner`.
+QStringList dialogsOpened(UiFakes& ui, const QWidget* owner, const std::function<void()>& act);

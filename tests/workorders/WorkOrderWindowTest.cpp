@@ -427,19 +427,9 @@ TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmInterventi::cmdFile, "TfrmAllegaCartella| Allega file|interventi"},
         {&TfrmInterventi::impCliente, "TfrmTrovaClienti| Trova clienti in archivio|interventi"},
     };
-    for (const Case& c : cases) {
-        QStringList opened;
-        ui.onDialog = [&](QDialog& dialog) {
-            const auto* memory = dialog.findChild<QLabel*>(QStringLiteral("lblMemory"));
-            opened << QStringList{QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle(),
-                                  memory ? memory->text() : QString()}
-                          .join(QLatin1Char('|'));
-            EXPECT_EQ(dialog.parentWidget(), window.get());
-            return int(QDialog::Rejected);
-        };
-        click(window.get()->*c.command);
-        EXPECT_EQ(opened, QStringList{QString::fromUtf8(c.opened)});
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*c.command); }),
+                  QStringList{QString::fromUtf8(c.opened)});
     EXPECT_TRUE(ui.messages.empty());
 }
 
