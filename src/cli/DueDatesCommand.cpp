@@ -33,9 +33,9 @@ int runDueDates(CliContext& c) {
         if (a[i] == QLatin1StringView("--giorni")) {
             bool ok = false;
             days = value.toInt(&ok);
-            // A hundred years either way covers any date a vehicle can hold.
-            if (!ok || days < 0 || days > 36500) {
-                c.err << "Numero di giorni non valido: " << value << " (un numero intero da 0 a 36500)\n";
+            if (!ok || days < 0 || days > DueDates::maxDays) {
+                c.err << "Numero di giorni non valido: " << value << " (un numero intero da 0 a "
+                      << DueDates::maxDays << ")\n";
                 return CliExit::error;
             }
         } else if (a[i] == QLatin1StringView("--oggi")) {

@@ -138,16 +138,21 @@ QString line(const Entry& entry, const QDate& today) {
     return TextRules::trim(out);
 }
 
+void forEachLine(const Listing& listing,
+                 const std::function<void(const QString& line, const Entry* entry)>& row) {
+    for (const Entry& entry : listing.due)
+        row(line(entry, listing.today), &entry);
+    if (!listing.invalid.empty()) {
+        row(QLatin1StringView(invalidHeading), nullptr);
+        for (const Entry& entry : listing.invalid)
+            row(line(entry, listing.today), &entry);
+    }
+}
+
 QStringList lines(const Listing& listing) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(listing.due.size() + listing.invalid.size()) + 1);
-    for (const Entry& entry : listing.due)
-        out.append(line(entry, listing.today));
-    if (!listing.invalid.empty()) {
-        out.append(QLatin1StringView(invalidHeading));
-        for (const Entry& entry : listing.invalid)
-            out.append(line(entry, listing.today));
-    }
+    forEachLine(listing, [&](const QString& text, const Entry*) { out.append(text); });
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 class ArchiveFile;
@@ -35,6 +36,8 @@ struct Entry {
 };
 
 inline constexpr int defaultDays = 30;
+// A hundred years either way covers any date a vehicle can hold.
+inline constexpr int maxDays = 36500;
 // The heading above the fields that hold no real date.
 inline constexpr char invalidHeading[] = "Data non valida";
 // The mark of a date already passed.
@@ -64,5 +67,9 @@ QString line(const Entry& entry, const QDate& today);
 // The lines of the listing: the due dates, then, when there are any, the heading "Data non valida"
 // and the fields that hold no real date.
 QStringList lines(const Listing& listing);
+// The same lines one at a time, each with its entry (nullptr for the heading), for a list that keeps
+// what each row stands for.
+void forEachLine(const Listing& listing,
+                 const std::function<void(const QString& line, const Entry* entry)>& row);
 
 } // namespace DueDates

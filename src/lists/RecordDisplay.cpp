@@ -65,6 +65,15 @@ void show(QWidget* window, const Record& record, qint64 position) {
     }
 }
 
+void showAt(QWidget* window, const Layout& layout, qint64 position, const Show& how) {
+    Record record(layout);
+    {
+        ArchiveFile archive(layout);
+        archive.readAt(position, record);
+    }
+    how(window, record, position);
+}
+
 void showLine(QWidget* window, const SummaryLine& line, QStringView chosen, const Show& how) {
     ArchiveFile archive(line.layout());
     Record record(line.layout());

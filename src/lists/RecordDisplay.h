@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
+struct Layout;
 class QWidget;
 class Record;
 class SummaryLine;
@@ -22,6 +23,10 @@ void show(QWidget* window, const Record& record, qint64 position);
 
 // How an opened record reaches the window: by default show() above.
 using Show = std::function<void(QWidget* window, const Record& record, qint64 position)>;
+
+// Reads the record at `position` of the archive of `layout` and hands it to `window` as `how` says.
+// Throws StorageError (a position past the end included) or what `how` throws.
+void showAt(QWidget* window, const Layout& layout, qint64 position, const Show& how = show);
 
 // Opens the chosen line of a list window in `window`: reads the archive of `line`'s layout from the
 // first record to the last and shows every record whose line is the same as `chosen`, so when

@@ -1,11 +1,14 @@
 #include "lists/SummaryLinesModel.h"
 
+#include <QBrush>
+
 SummaryLinesModel::SummaryLinesModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
-void SummaryLinesModel::setLines(SummaryLines lines) {
+void SummaryLinesModel::setLines(SummaryLines lines, std::vector<QColor> colours) {
     beginResetModel();
     m_lines = std::move(lines);
+    m_colours = std::move(colours);
     endResetModel();
 }
 
@@ -14,7 +17,14 @@ int SummaryLinesModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant SummaryLinesModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_lines.size())
+    if (!index.isValid() || index.row() >= m_lines.size())
         return {};
-    return m_lines.text(index.row());
+    if (role == Qt::DisplayRole)
+        return m_lines.text(index.row());
+    if (role == Qt::ForegroundRole) {
+        const auto row = static_cast<std::size_t>(index.row());
+        if (row < m_colours.size() && m_colours[row].isValid())
+            return QBrush(m_colours[row]);
+    }
+    return {};
 }

@@ -3,6 +3,8 @@
 #include "archive/SummaryLines.h"
 
 #include <QAbstractListModel>
+#include <QColor>
+#include <vector>
 
 // The lines of a list window, one row each, read-only. Lists of a hundred thousand lines are common,
 // so the view asks for rows instead of owning one item object per line, and a row's text is decoded
@@ -14,7 +16,9 @@ public:
     explicit SummaryLinesModel(QObject* parent = nullptr);
 
     const SummaryLines& lines() const { return m_lines; }
-    void setLines(SummaryLines lines);
+    // `colours` gives a line its own text colour (an invalid colour, or no entry past the end of the
+    // vector, keeps the list's own): one small vector beside the lines, no object per row.
+    void setLines(SummaryLines lines, std::vector<QColor> colours = {});
     void clear() { setLines({}); }
 
     // The length of the longest line, in characters.
@@ -25,4 +29,5 @@ public:
 
 private:
     SummaryLines m_lines;
+    std::vector<QColor> m_colours;
 };

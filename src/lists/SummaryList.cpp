@@ -75,8 +75,8 @@ QString SummaryList::line(qsizetype row) const {
     return m_model->lines().text(row);
 }
 
-void SummaryList::setLines(SummaryLines lines) {
-    m_model->setLines(std::move(lines));
+void SummaryList::setLines(SummaryLines lines, std::vector<QColor> colours) {
+    m_model->setLines(std::move(lines), std::move(colours));
     updateRowSize();
 }
 

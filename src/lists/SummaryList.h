@@ -2,8 +2,10 @@
 
 #include "archive/SummaryLines.h"
 
+#include <QColor>
 #include <QListView>
 #include <QStringList>
+#include <vector>
 
 class SummaryLinesModel;
 
@@ -24,7 +26,8 @@ public:
     // Every line decoded (a printout's worth of work), or the line of one row (0 to count() - 1).
     QStringList lines() const;
     QString line(qsizetype row) const;
-    void setLines(SummaryLines lines);
+    // `colours`: a text colour of its own for some lines (see SummaryLinesModel::setLines).
+    void setLines(SummaryLines lines, std::vector<QColor> colours = {});
     // The texts stored in Windows-1252; a character the code page lacks becomes "?".
     void setLines(const QStringList& lines);
     void clear();

@@ -47,23 +47,27 @@ QVBoxLayout* SummaryListWindow::buildListPart(QWidget* container, const QString&
     btnChiudi = newButton(container, "btnChiudi", QStringLiteral("Chiudi"));
     EnterChain::onEnter(txtTrova, [this] { btnTrova->setFocus(Qt::TabFocusReason); });
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(txtTrova);
-    commands->addWidget(btnTrova);
-    commands->addStretch();
-    commands->addWidget(btnStampa);
-    commands->addWidget(btnChiudi);
+    m_commands = new QHBoxLayout;
+    m_commands->addWidget(txtTrova);
+    m_commands->addWidget(btnTrova);
+    m_commands->addStretch();
+    m_commands->addWidget(btnStampa);
+    m_commands->addWidget(btnChiudi);
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(lstRecords, 1);
     layout->addWidget(lblRigo03);
-    layout->addLayout(commands);
+    layout->addLayout(m_commands);
 
     connect(btnTrova, &QPushButton::clicked, this, &SummaryListWindow::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &SummaryListWindow::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstRecords, &SummaryList::doubleClickedList, this, &SummaryListWindow::lstRecordsDblClick);
     return layout;
+}
+
+void SummaryListWindow::addCommand(QPushButton* button) {
+    m_commands->insertWidget(m_commands->indexOf(btnStampa), button);
 }
 
 void SummaryListWindow::showEvent(QShowEvent* event) {
@@ -103,7 +107,11 @@ void SummaryListWindow::btnTrovaClick() {
 }
 
 void SummaryListWindow::btnStampaClick() {
-    SummaryListPrint::print(this, m_setup.reportName, m_setup.printedTitle, lstRecords->lines());
+    SummaryListPrint::print(this, m_setup.reportName, printedTitle(), lstRecords->lines());
+}
+
+QString SummaryListWindow::printedTitle() const {
+    return m_setup.printedTitle;
 }
 
 QWidget* SummaryListWindow::lineTarget() const {
@@ -120,10 +128,14 @@ void SummaryListWindow::lstRecordsDblClick() {
     ArchiveGuard::runSilently([this] {
         const qsizetype row = lstRecords->selectedRow();
         if (QWidget* target = lineTarget(); row >= 0 && target)
-            RecordDisplay::showLine(target, *m_setup.line, lstRecords->line(row),
-                                    [this](QWidget* window, const Record& record, qint64 position) {
-                                        openRecord(window, record, position);
-                                    });
+            openRow(target, row);
     });
     accept();
+}
+
+void SummaryListWindow::openRow(QWidget* target, qsizetype row) {
+    RecordDisplay::showLine(target, *m_setup.line, lstRecords->line(row),
+                            [this](QWidget* window, const Record& record, qint64 position) {
+                                openRecord(window, record, position);
+                            });
 }

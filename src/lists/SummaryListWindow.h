@@ -7,6 +7,7 @@
 #include <QString>
 
 class ArchiveFile;
+class QHBoxLayout;
 class QLabel;
 class Record;
 class QLineEdit;
@@ -45,7 +46,8 @@ protected:
         // The printout's report name and the title printed above the lines.
         QString reportName;
         QString printedTitle;
-        // The line the list shows, which also opens a line in the owner.
+        // The line the list shows, which also opens a line in the owner (unless the window opens its
+        // rows itself: see openRow).
         const SummaryLine* line;
     };
 
@@ -62,9 +64,18 @@ protected:
 
     // The window that an opened line is shown in, or nullptr to show it nowhere: the owner.
     virtual QWidget* lineTarget() const;
+    // Shows the record of the list's `row` in `target`: by default every record whose line is the
+    // row's text (Setup::line), each handed over by openRecord. Throws as RecordDisplay does; the
+    // window closes whatever happens.
+    virtual void openRow(QWidget* target, qsizetype row);
     // Hands one record of the opened line to `target`: by default the whole record, shown as the
     // browse commands show it. Called for each record with the chosen line, the last one last.
     virtual void openRecord(QWidget* target, const Record& record, qint64 position);
+    // The title printed above the lines (by default Setup::printedTitle).
+    virtual QString printedTitle() const;
+
+    // Another command in the row of buttons, before Stampa.
+    void addCommand(QPushButton* button);
 
     // A command button of a list window.
     static QPushButton* newButton(QWidget* parent, const char* name, const QString& text);
@@ -75,4 +86,5 @@ protected:
 private:
     Setup m_setup;
     ListFind m_find;
+    QHBoxLayout* m_commands = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "archive/ClientLists.h"
 #include "archive/FleetLists.h"
 #include "support/ListArchives.h"
+#include "support/OwnerWindow.h"
 #include "support/TempProgramFolder.h"
 
 #include <QCheckBox>
@@ -12,25 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace {
-
-// A window with the controls an application window has for every field of `layout` (txtX, chkX),
-// its position label and its photo frames: what a list hands a chosen record to.
-std::unique_ptr<QWidget> windowFor(const Layout& layout) {
-    auto window = std::make_unique<QWidget>();
-    for (const FieldDef& f : layout.fields) {
-        QWidget* control =
-            f.flag ? static_cast<QWidget*>(new QCheckBox(window.get())) : new QLineEdit(window.get());
-        control->setObjectName(
-            QString(QLatin1StringView(f.flag ? "chk" : "txt") + QLatin1StringView(f.name)));
-    }
-    for (const char* name : {"lblPosizione", "imgFoto", "imgBianco"})
-        (new QLabel(window.get()))->setObjectName(QLatin1StringView(name));
-    return window;
-}
-
-} // namespace
 
 // The sorted lists open a chosen line as the work-order lists do: every record's line rebuilt and
 // compared, the last identical record left in the window.

@@ -46,6 +46,11 @@ struct Vehicle {
     QString stato{};
     QString meccanico{};
     QString note{};
+    QString telAutista{};
+    QString scadRevisione{};
+    QString scadTagliando{};
+    QString scadAssicurazione{};
+    QString scadBollo{};
 };
 
 inline Record recordOf(const Client& c) {
@@ -74,7 +79,10 @@ inline Record recordOf(const Vehicle& v) {
           F{VehicleField::Autista, &v.autista}, F{VehicleField::Anno, &v.anno},
           F{VehicleField::Chilometri, &v.chilometri}, F{VehicleField::Proprietario, &v.proprietario},
           F{VehicleField::Destinazione, &v.destinazione}, F{VehicleField::Stato, &v.stato},
-          F{VehicleField::Meccanico, &v.meccanico}, F{VehicleField::Note, &v.note}})
+          F{VehicleField::Meccanico, &v.meccanico}, F{VehicleField::Note, &v.note},
+          F{VehicleField::TelAutista, &v.telAutista}, F{VehicleField::ScadRevisione, &v.scadRevisione},
+          F{VehicleField::ScadTagliando, &v.scadTagliando},
+          F{VehicleField::ScadAssicurazione, &v.scadAssicurazione}, F{VehicleField::ScadBollo, &v.scadBollo}})
         r.setText(field, *text);
     return r;
 }

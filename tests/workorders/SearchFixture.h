@@ -4,6 +4,7 @@
 #include "archive/Layouts.h"
 #include "archive/Record.h"
 #include "platform/Clock.h"
+#include "support/OwnerWindow.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 #include "workorders/TfrmInterventi.h"
