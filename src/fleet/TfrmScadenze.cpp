@@ -6,6 +6,7 @@
 #include "archive/IniFile.h"
 #include "archive/Layouts.h"
 #include "archive/OutputFile.h"
+#include "archive/Record.h"
 #include "archive/SettingsFiles.h"
 #include "archive/StorageError.h"
 #include "fleetcore/DueCalendar.h"
@@ -156,7 +157,10 @@ void TfrmScadenze::relist() {
 void TfrmScadenze::openRow(QWidget* target, qsizetype row) {
     const auto r = static_cast<std::size_t>(row);
     if (r < m_positions.size() && m_positions[r] > 0)
-        RecordDisplay::showAt(target, Layouts::autoparco(), m_positions[r]);
+        RecordDisplay::showAt(target, Layouts::autoparco(), m_positions[r],
+                              [this](QWidget* window, const Record& record, qint64 position) {
+                                  openRecord(window, record, position);
+                              });
 }
 
 QString TfrmScadenze::printedTitle() const {
