@@ -28,12 +28,12 @@ PhotoSlot::PhotoSlot(const Options& options, QWidget* parent)
 
     imgFoto = new PictureFrame(this);
     imgFoto->setObjectName(QString(QStringLiteral("imgFoto") + options.suffix));
-    imgFoto->setFixedSize(size + QSize(2, 2));
+    imgFoto->setFrameSize(size + QSize(2, 2));
     imgFoto->setFrameShape(QFrame::Box);
     imgFoto->setStyleSheet(QStringLiteral("PictureFrame { background: white; border: 1px solid #9AA8B6; }"));
     imgBianco = new PictureFrame(this);
     imgBianco->setObjectName(QString(QStringLiteral("imgBianco") + options.suffix));
-    imgBianco->setFixedSize(size);
+    imgBianco->setFrameSize(size);
     imgBianco->setPicture(options.placeholder);
     imgBianco->hide();
 

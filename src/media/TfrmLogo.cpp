@@ -58,7 +58,7 @@ TfrmLogo::TfrmLogo(QWidget* parent)
     imgTitolo->setPixmap(heading(logoSize.width() + 2));
     imgLogo = new PictureFrame(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setFixedSize(logoSize + QSize(2, 2));
+    imgLogo->setFrameSize(logoSize + QSize(2, 2));
     imgLogo->setStyleSheet(QStringLiteral("PictureFrame { background: white; border: 1px solid #9AA8B6; }"));
     imgTemp = new PictureFrame(this);
     imgTemp->setObjectName(QStringLiteral("imgTemp"));

@@ -22,7 +22,7 @@ const QSize pictureSize(366, 274);
 PictureFrame* pictureFrame(QWidget* parent, const QString& name) {
     auto* frame = new PictureFrame(parent);
     frame->setObjectName(name);
-    frame->setFixedSize(pictureSize + QSize(2, 2));
+    frame->setFrameSize(pictureSize + QSize(2, 2));
     frame->setStyleSheet(QStringLiteral("PictureFrame { background: #F4F7FA; border: 1px solid #9AA8B6; }"));
     return frame;
 }

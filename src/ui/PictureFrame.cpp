@@ -13,6 +13,11 @@ void PictureFrame::setPicture(const QImage& picture) {
     update();
 }
 
+void PictureFrame::setFrameSize(QSize size) {
+    setFixedSize(size);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 QSize PictureFrame::sizeHint() const {
     return m_picture.isNull() ? QSize(100, 100) : m_picture.size();
 }

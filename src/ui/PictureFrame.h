@@ -15,6 +15,10 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage& picture);
 
+    // A frame of one fixed size, which its layout gives it whole. Without this a frame takes
+    // whatever room its layout has left, and its picture never asks for more.
+    void setFrameSize(QSize size);
+
     QSize sizeHint() const override;
 
 signals:

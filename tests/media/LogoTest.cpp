@@ -1,6 +1,7 @@
 #include "media/Placeholders.h"
 #include "media/TfrmLogo.h"
 #include "platform/ModalRunner.h"
+#include "support/LayoutChecks.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 #include "ui/ClickLabel.h"
@@ -109,4 +110,21 @@ TEST(Logo, AFailedWriteClosesQuietlyAndKeepsNoHalfFile) {
     });
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Logo.bmp"))).isDir());
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(Logo, TheFrameAndItsCommandsAreLaidOutWholeWithoutOverlapping) {
+    TempProgramFolder folder;
+    UiFakes ui;
+    QImage big(900, 700, QImage::Format_RGB32);
+    big.fill(Qt::darkBlue);
+    ASSERT_TRUE(big.save(folder.file(QStringLiteral("Logo.bmp"))));
+    openLogo(ui, [](TfrmLogo& logo) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(logo.imgLogo->size(), QSize(299, 186));
+        expectWholeAndApart(logo, {logo.imgTitolo, logo.imgLogo, logo.imgEuro, logo.btnCancLogo,
+                                   logo.btnAnnulla, logo.btnSfoglia, logo.btnApplica});
+        for (const QWidget* command : {logo.btnAnnulla, logo.btnSfoglia, logo.btnApplica})
+            EXPECT_GT(command->y(), logo.imgLogo->geometry().bottom()) << command->objectName().toStdString();
+        logo.btnAnnulla->click();
+    });
 }

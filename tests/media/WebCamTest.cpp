@@ -2,6 +2,7 @@
 #include "media/FrameMailbox.h"
 #include "media/TfrmWebCam.h"
 #include "platform/ModalRunner.h"
+#include "support/LayoutChecks.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 #include "ui/PictureFrame.h"
@@ -182,4 +183,28 @@ TEST(FrameMailbox, AClosedMailboxDeliversNothing) {
     mailbox->post(solid(Qt::blue));
     QCoreApplication::processEvents();
     EXPECT_EQ(delivered, 0);
+}
+
+// The two pictures sit whole above the commands, with the frame the camera delivers as with the
+// pictures the window starts with.
+TEST_F(WebCamTest, PicturesAndCommandsAreLaidOutWholeWithoutOverlapping) {
+    useCamera(true);
+    open(QStringLiteral("foto01"), [&](TfrmWebCam& webcam) {
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::processEvents();
+            expectWholeAndApart(webcam, {webcam.imgCamera, webcam.imgTarget, webcam.btnAccendi,
+                                         webcam.btnSpegni, webcam.btnCattura, webcam.btnSalvaFotogramma,
+                                         webcam.btnImportaFoto, webcam.btnClose});
+            for (const PictureFrame* picture : {webcam.imgCamera, webcam.imgTarget}) {
+                EXPECT_EQ(picture->size(), QSize(368, 276));
+                EXPECT_LT(picture->geometry().bottom(), webcam.btnAccendi->y());
+                EXPECT_LT(picture->y(), 60) << "no band above the pictures but their captions";
+            }
+            // A large frame from the camera changes nothing of the layout.
+            webcam.btnAccendi->click();
+            camera->deliver({QImage(1280, 960, QImage::Format_RGB32)});
+            webcam.btnCattura->click();
+        }
+        webcam.btnClose->click();
+    });
 }

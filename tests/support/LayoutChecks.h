@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Each of `parts` lies whole inside `window`, and no two of them overlap: nothing is cut off or
+// painted over. Reports every fault found, naming the widgets.
+void expectWholeAndApart(const QWidget& window, const QList<const QWidget*>& parts);
