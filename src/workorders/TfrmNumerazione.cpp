@@ -7,6 +7,7 @@
 #include "archive/TextRules.h"
 #include "platform/ProgramFolder.h"
 #include "ui/ArchiveGuard.h"
+#include "ui/DialogCaption.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/InputRules.h"
@@ -75,6 +76,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent)
     layout->addWidget(grpNumerazione);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    DialogCaption::keepWhole(this);
 
     EnterChain::onEnter(txtInizio, [this] { btnApplica->setFocus(Qt::TabFocusReason); });
     txtInizio->installEventFilter(this);

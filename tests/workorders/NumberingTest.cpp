@@ -116,3 +116,14 @@ TEST_F(NumberingTest, AnUnreadableFileCountsAsAMissingStartEverywhere) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("3"));
 }
+
+TEST_F(NumberingTest, TheWindowIsWideEnoughForItsWholeCaption) {
+    open([](TfrmNumerazione& numbering) {
+        // A title bar draws the caption bold, beside the window's icon and buttons.
+        QFont title = QApplication::font();
+        title.setBold(true);
+        const int captionWidth = QFontMetrics(title).horizontalAdvance(numbering.windowTitle());
+        EXPECT_GE(numbering.width(), captionWidth + 96);
+        numbering.btnAnnulla->click();
+    });
+}
