@@ -28,13 +28,37 @@ KindLook lookOf(MessageKind kind) {
     return {QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, "Torvale"};
 }
 
+const char* const givenTextProperty = "torvaleGivenText";
+
 } // namespace
 
 namespace Messages {
 
+QString displayText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            shown.append(c);
+            continue;
+        }
+        shown.append(u'\n');
+        const qsizetype next = i + 1;
+        if (next < text.size() && (text.at(next) == u'\r' || text.at(next) == u'\n') && text.at(next) != c)
+            i = next;
+    }
+    return shown;
+}
+
+QString givenText(const QMessageBox& box) {
+    return box.property(givenTextProperty).toString();
+}
+
 QMessageBox::StandardButton show(QWidget* parent, MessageKind kind, const QString& text) {
     const KindLook look = lookOf(kind);
-    QMessageBox box(look.icon, QString::fromLatin1(look.title), text, look.buttons, parent);
+    QMessageBox box(look.icon, QString::fromLatin1(look.title), displayText(text), look.buttons, parent);
+    box.setProperty(givenTextProperty, text);
     box.setDefaultButton(look.defaultButton);
     box.setTextFormat(Qt::PlainText);
     const int result = ModalRunner::exec(box);

@@ -19,6 +19,14 @@ QMessageBox::StandardButton show(QWidget* parent, MessageKind kind, const QStrin
 // A confirmation: false only when the user answered No.
 bool confirm(QWidget* parent, const QString& text);
 
+// The text as the box shows it: each two-character break (CR LF or LF CR) and each single CR or LF
+// becomes one line break, so the two break sequences the messages use, CR LF CR LF and LF CR LF CR,
+// both show one empty line between their two lines.
+QString displayText(const QString& text);
+
+// The text the caller gave, before displayText() (read by tests and hooks).
+QString givenText(const QMessageBox& box);
+
 // The kind a box was built as, read back from its icon and buttons (used by tests and by hooks).
 MessageKind kindOf(const QMessageBox& box);
 

@@ -16,7 +16,7 @@
 UiFakes::UiFakes() {
     ModalRunner::setHook([this](QDialog& dialog) -> int {
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-            messages.push_back({Messages::kindOf(*box), box->text()});
+            messages.push_back({Messages::kindOf(*box), Messages::givenText(*box)});
             QMessageBox::StandardButton answer = QMessageBox::NoButton;
             if (!answers.empty()) {
                 answer = answers.front();

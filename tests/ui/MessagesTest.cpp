@@ -48,3 +48,31 @@ TEST(Messages, ConfirmationGoesOnUnlessTheAnswerIsNo) {
     ASSERT_EQ(fakes.messages.size(), 2u);
     EXPECT_EQ(fakes.messages[0].kind, MessageKind::Confirmation);
 }
+
+TEST(Messages, BothBreakSequencesShowOneEmptyLineAndTheCallersTextIsKept) {
+    struct Case {
+        QString given;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Prima.\n\r\n\rSeconda."), QStringLiteral("Prima.\n\nSeconda.")},
+        {QStringLiteral("Prima.\r\n\r\nSeconda."), QStringLiteral("Prima.\n\nSeconda.")},
+        {QStringLiteral("Una\r\nriga\rper\nvolta"), QStringLiteral("Una\nriga\nper\nvolta")},
+        {QStringLiteral("Senza interruzioni"), QStringLiteral("Senza interruzioni")},
+    };
+    for (const Case& c : cases) {
+        QString shown;
+        QString given;
+        ModalRunner::setHook([&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            shown = box.text();
+            given = Messages::givenText(box);
+            box.defaultButton()->click();
+            return box.result();
+        });
+        Messages::show(nullptr, MessageKind::Plain, c.given);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(given, c.given);
+    }
+    ModalRunner::setHook({});
+}
