@@ -1,13 +1,19 @@
 #include "ui/ArchiveGuard.h"
 
 #include "archive/FileLock.h"
+#include "archive/StorageError.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <exception>
 #include <memory>
+
+// The user sees one message for every failure; the log keeps the cause, so that a damaged or
+// unreachable file can be told from a fault of the program when a user reports the message.
+Q_LOGGING_CATEGORY(lcArchive, "torvale.archive")
 
 namespace ArchiveGuard {
 
@@ -52,8 +58,12 @@ bool attempt(QWidget* parent, const std::function<void()>& work) {
     try {
         work();
         return true;
-    } catch (const std::exception&) {
+    } catch (const StorageError& e) {
+        qCWarning(lcArchive, "Accesso ai file del programma non riuscito: %s", e.what());
+        return false;
+    } catch (const std::exception& e) {
         // Every failure counts, whatever threw it: a bad position label, a missing control, a disk.
+        qCWarning(lcArchive, "Comando interrotto da un errore del programma: %s", e.what());
         return false;
     }
 }

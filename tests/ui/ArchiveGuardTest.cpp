@@ -1,6 +1,7 @@
 #include "ui/ArchiveGuard.h"
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
+#include "archive/StorageError.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
@@ -106,3 +107,63 @@ TEST(ArchiveGuard, AWaitForAnotherCopysWriteIsShownAndThenTheWorkGoesOn) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 #endif
+
+namespace {
+struct LoggedLine {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<LoggedLine>* loggedLines = nullptr;
+
+void keepLine(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Only the guard's own lines: the toolkit may say things of its own meanwhile.
+    if (loggedLines && qstrcmp(context.category, "torvale.archive") == 0)
+        loggedLines->push_back({type, QString::fromLatin1(context.category), text});
+}
+
+// Collects what is logged while it lives.
+class LogCapture {
+public:
+    LogCapture() {
+        loggedLines = &lines;
+        m_previous = qInstallMessageHandler(keepLine);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(m_previous);
+        loggedLines = nullptr;
+    }
+    std::vector<LoggedLine> lines;
+
+private:
+    QtMessageHandler m_previous;
+};
+} // namespace
+
+TEST(ArchiveGuard, TheCauseBehindTheMessageIsLoggedAndTellsAFileFromAProgramFault) {
+    struct Case {
+        std::function<void()> work;
+        QString cause;
+        QString kind;
+    };
+    const Case cases[] = {
+        {[] { throw StorageError("Clienti.pro: lettura interrotta al record 7"); },
+         QStringLiteral("Clienti.pro: lettura interrotta al record 7"), QStringLiteral("file del programma")},
+        {[] { throw std::logic_error("controllo lblPosizione mancante"); },
+         QStringLiteral("controllo lblPosizione mancante"), QStringLiteral("errore del programma")},
+    };
+    for (const Case& c : cases) {
+        UiFakes fakes;
+        LogCapture log;
+        EXPECT_FALSE(ArchiveGuard::run(nullptr, MessageKind::Plain, c.work));
+        EXPECT_EQ(fakes.onlyMessage(), ArchiveGuard::accessMessage());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].type, QtWarningMsg);
+        EXPECT_EQ(log.lines[0].category, QStringLiteral("torvale.archive"));
+        EXPECT_TRUE(log.lines[0].text.contains(c.cause)) << log.lines[0].text.toStdString();
+        EXPECT_TRUE(log.lines[0].text.contains(c.kind)) << log.lines[0].text.toStdString();
+    }
+    LogCapture quiet;
+    EXPECT_TRUE(ArchiveGuard::run(nullptr, MessageKind::Plain, [] {}));
+    EXPECT_TRUE(quiet.lines.empty());
+}
