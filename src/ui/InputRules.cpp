@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <functional>
 
 namespace {
@@ -185,37 +184,6 @@ private:
     std::function<void()> m_pick;
 };
 
-// A memo's length counted as stored, where a line break takes two characters (CR LF).
-class MemoLimit : public QObject {
-public:
-    MemoLimit(QPlainTextEdit* memo, int storedChars)
-        : QObject(memo)
-        , m_memo(memo)
-        , m_limit(storedChars) {
-        memo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool types =
-                !key->text().isEmpty() && (key->text()[0].unicode() >= 32 || key->key() == Qt::Key_Return ||
-                                           key->key() == Qt::Key_Enter);
-            if (types && !m_memo->textCursor().hasSelection()) {
-                const QString text = m_memo->toPlainText();
-                if (text.size() + text.count(QLatin1Char('\n')) >= m_limit)
-                    return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPlainTextEdit* m_memo;
-    int m_limit;
-};
-
 } // namespace
 
 namespace InputRules {
@@ -266,10 +234,6 @@ void dateBox(QLineEdit* edit, std::function<void()> pick) {
     edit->setToolTip(
         QStringLiteral("Premere un tasto per scegliere la data dal calendario; Canc per cancellarla."));
     new DateKeys(edit, std::move(pick));
-}
-
-void memoLimit(QPlainTextEdit* memo, int storedChars) {
-    new MemoLimit(memo, storedChars);
 }
 
 int typingLimit(const QLineEdit* edit) {

@@ -4,7 +4,6 @@
 #include <functional>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 // Typing rules shared by the edit boxes. Key rules act on key presses, before the text changes;
 // text rules rewrite the text after each change the user makes. Neither touches a text the program
@@ -46,10 +45,6 @@ void amount(QLineEdit* edit);
 // it, Enter passes on (to the Enter chain), and any key that would type a character runs `pick` (the
 // date picker) instead.
 void dateBox(QLineEdit* edit, std::function<void()> pick);
-
-// Typing stops once the memo holds `storedChars` characters as stored, where a line break takes two
-// (CR LF). Replacing a selection is always allowed.
-void memoLimit(QPlainTextEdit* memo, int storedChars);
 
 // The user cannot make the text longer than `maxChars` (a paste is cut to fit), but a longer text
 // that the program puts in the box stays whole, so that a check can still tell the user it is too

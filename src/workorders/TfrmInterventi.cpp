@@ -27,6 +27,7 @@
 #include "ui/HelpPages.h"
 #include "ui/HouseStyle.h"
 #include "ui/InputRules.h"
+#include "ui/MemoEdit.h"
 #include "ui/PictureFrame.h"
 #include "ui/RecordBinder.h"
 #include "workorders/TfrmDaSaldare.h"
@@ -141,7 +142,7 @@ void TfrmInterventi::buildControls() {
     txtDataFine = newEdit(central, "txtDataFine", 10);
     txtVernice = newEdit(central, "txtVernice", 500);
     txtRicambi = newEdit(central, "txtRicambi", 1000);
-    txtInterventi = new QPlainTextEdit(central);
+    txtInterventi = new MemoEdit(memoLimit, central);
     txtInterventi->setObjectName(QStringLiteral("txtInterventi"));
     txtInterventi->setTabChangesFocus(true);
     txtInterventi->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -456,7 +457,6 @@ void TfrmInterventi::wireBehaviour() {
 
     InputRules::amount(txtTotale);
     txtTotale->installEventFilter(this);
-    InputRules::memoLimit(txtInterventi, memoLimit);
     FocusHighlight::bindFrame(txtInterventi, effInterventi);
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmInterventi::cmdNuovoClick);

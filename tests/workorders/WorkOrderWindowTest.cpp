@@ -11,6 +11,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,6 +113,20 @@ TEST_F(WorkOrderTest, SaveAppendsANewSheetThenOverwritesIt) {
     EXPECT_EQ(archiveSize(), 4 * recordSize);
     EXPECT_EQ(recordAt(4).text(WorkOrderField::Marca), QStringLiteral("Fiat Tipo"));
     EXPECT_EQ(recordAt(3).text(WorkOrderField::NumScheda), QStringLiteral("3"));
+}
+
+TEST_F(WorkOrderTest, APasteIntoTheMemoKeepsOnlyWhatSalvaStores) {
+    fillRequired();
+    // 2400 lines of "x" and a break: 7200 characters once stored, of which 5000 fit.
+    QApplication::clipboard()->setText(QStringLiteral("x\n").repeated(2400));
+    window->txtInterventi->setFocus();
+    window->txtInterventi->paste();
+    const QString shown = window->txtInterventi->toPlainText();
+    EXPECT_EQ(shown, QStringLiteral("x\n").repeated(1666) + QStringLiteral("x"));
+
+    click(window->cmdSalva);
+    EXPECT_EQ(recordAt(1).text(WorkOrderField::Interventi),
+              QString(shown).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
 
 TEST_F(WorkOrderTest, SavePressedWhileTypingTheAmountStoresItNormalised) {
