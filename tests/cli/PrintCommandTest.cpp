@@ -21,14 +21,6 @@ QString fixtureFolder(const TempProgramFolder& folder) {
     return folder.path();
 }
 
-// The sizes of the pictures in a PDF, as pdfimages lists them.
-QString imageList(const QString& pdf) {
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    images.waitForFinished(20000);
-    return QString::fromUtf8(images.readAllStandardOutput());
-}
-
 bool listsImage(const QString& list, QSize size) {
     return QRegularExpression(QStringLiteral("\\s%1\\s+%2\\s").arg(size.width()).arg(size.height()))
         .match(list)
@@ -38,8 +30,6 @@ bool listsImage(const QString& list, QSize size) {
 } // namespace
 
 TEST(PrintCommand, WritesTheStoredSheetAsATwoPagePdf) {
-    if (const QString tool = missingTool({"pdfinfo", "pdftotext"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     const QString pdf = folder.file(QStringLiteral("scheda.pdf"));
     const CliResult r = runCli({QStringLiteral("print"), fixtureFolder(folder), QStringLiteral("interventi"),
@@ -91,8 +81,6 @@ TEST(PrintCommand, RefusesWhatItCannotPrintWithAClearMessage) {
 // The photos and the logo come from the folder named on the command line, not from the program's
 // own folder.
 TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
-    if (!missingTool({"pdfimages"}).isEmpty())
-        GTEST_SKIP() << "pdfimages is not installed";
     TempProgramFolder folder;
     const QString path = fixtureFolder(folder);
     // Sizes no placeholder has, so the PDF's image list tells which pictures were printed.
@@ -108,7 +96,7 @@ TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
                                 QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
-    const QString list = imageList(pdf);
+    const QString list = pdfImages(pdf);
     for (const auto& [name, size] : pictures)
         EXPECT_TRUE(listsImage(list, size)) << name << '\n' << list.toStdString();
 }
@@ -116,8 +104,6 @@ TEST(PrintCommand, TakesThePhotosAndTheLogoOfTheNamedFolder) {
 // Vehicles and clients go through the sheets the program prints: every caption and stored value, the
 // vehicle's own photo from Autoparco, or the placeholder the fleet window shows when there is none.
 TEST(PrintCommand, WritesStoredVehiclesAndClientsAsOnePagePdfs) {
-    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdfimages"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     const QString path = fixtureFolder(folder);
     ASSERT_TRUE(QDir(path).mkpath(QStringLiteral("Autoparco")));
@@ -169,7 +155,7 @@ TEST(PrintCommand, WritesStoredVehiclesAndClientsAsOnePagePdfs) {
         for (const char* expected : c.texts)
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << '\n' << text.toStdString();
         if (!c.picture.isEmpty()) {
-            const QString list = imageList(pdf);
+            const QString list = pdfImages(pdf);
             EXPECT_TRUE(listsImage(list, c.picture)) << list.toStdString();
         }
     }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -225,8 +226,6 @@ TEST(ClientSheetValues, ReadFromTheClientWindowsControls) {
 }
 
 TEST(ClientSheetPdf, ClientePdfIsOneA4PageWithEveryRowAndEmbeddedFonts) {
-    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdffonts"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     const FixedClock clock(printedAt);
     const QString path = ClientSheet::pdfPath();
@@ -255,7 +254,7 @@ TEST(ClientSheetPdf, ClientePdfIsOneA4PageWithEveryRowAndEmbeddedFonts) {
 // A folder nobody may write in, or a file that may not be replaced (as a viewer on some systems holds
 // it): the export fails with a reason and the previous file stays whole.
 TEST(ClientSheetPdf, AFailedExportLeavesThePreviousFileIntact) {
-    if (missingTool({"chattr"}).size() > 0)
+    if (QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
         GTEST_SKIP() << "chattr is not installed";
     struct Case {
         const char* what;

@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -106,8 +105,6 @@ TEST(SheetPrintWindows, LogoIsReloadedAtEveryOpening) {
 }
 
 TEST(SheetPrintWindows, StampaPrintsTheOwnersUnsavedTextsAndCloses) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
     TempProgramFolder folder;
     UiFakes fakes;
     PrintHook printer;

@@ -225,8 +225,6 @@ TEST(VehicleSheetValues, ReadFromTheFleetWindowsControls) {
 }
 
 TEST(VehicleSheetPdf, OneA4PageWithEveryCaptionAndValueAndEmbeddedFonts) {
-    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdffonts"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("veicolo.pdf"));
     const VehicleSheet::Values values = filled();

@@ -331,8 +331,6 @@ TEST(WorkOrderSheetValues, EmptySheetPrintsEveryCaptionTitleStatementAndPageNumb
 }
 
 TEST(WorkOrderSheetPdf, OpensInPopplerWithCaptionsValuesAndEmbeddedFonts) {
-    if (const QString tool = missingTool({"pdfinfo", "pdftotext", "pdffonts"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scheda.pdf"));
     writePdf(prepare(*WorkOrderSheet::build(filled())), path, WorkOrderSheet::pdfInfo());

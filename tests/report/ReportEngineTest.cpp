@@ -2,10 +2,9 @@
 #include "report/ReportLayout.h"
 #include "report/ReportOutput.h"
 #include "report/ReportRenderer.h"
+#include "support/PdfOutput.h"
 
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -183,16 +182,11 @@ TEST(ReportRender, PaintsMillimetresAtTheDevicesResolution) {
 }
 
 TEST(ReportPdf, TitleSubjectAndPagesOfAThreePageList) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "pdfinfo is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lista.pdf"));
     writePdf(prepare(*listReport(120)), path,
              {QStringLiteral("Scheda informativa"), QStringLiteral("Àrchivio €")});
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    ASSERT_TRUE(info.waitForFinished(20000));
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QString text = popplerOutput(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(text.contains(QStringLiteral("Title:           Scheda informativa\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Subject:         Àrchivio €\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Pages:           3\n"))) << text.toStdString();

@@ -5,17 +5,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-
-namespace {
-
-QString run(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
+#include <gtest/gtest.h>
 
 void paintToPdf(const PrintSeam::Job& job, const QString& path) {
     QPrinter printer(QPrinter::HighResolution);
@@ -24,11 +14,18 @@ void paintToPdf(const PrintSeam::Job& job, const QString& path) {
     job.paint(printer);
 }
 
-QString missingTool(std::initializer_list<const char*> tools) {
-    for (const char* tool : tools)
-        if (QStandardPaths::findExecutable(QLatin1StringView(tool)).isEmpty())
-            return QLatin1StringView(tool);
-    return {};
+QString popplerOutput(const QString& tool, const QStringList& args) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        ADD_FAILURE() << tool.toStdString() << " is missing: scripts/install-deps.sh installs poppler-utils";
+        return {};
+    }
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        ADD_FAILURE() << tool.toStdString() << ' ' << args.join(u' ').toStdString()
+                      << " failed: " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QString pdfText(const QString& path, int page) {
@@ -36,7 +33,7 @@ QString pdfText(const QString& path, int page) {
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
              << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
+    return popplerOutput(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
 }
 
 QImage pdfPage(const QString& path, int page, int dpi) {
@@ -49,13 +46,17 @@ QImage pdfPage(const QString& path, int page, int dpi) {
 }
 
 QString pdfInfo(const QString& path) {
-    return run(QStringLiteral("pdfinfo"), {path});
+    return popplerOutput(QStringLiteral("pdfinfo"), {path});
+}
+
+QString pdfImages(const QString& path) {
+    return popplerOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
 }
 
 QStringList pdfFonts(const QString& path) {
     QStringList fonts;
     const QStringList rows =
-        run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        popplerOutput(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Two heading lines, then: name, type (may hold blanks), encoding, emb, sub, uni, object id.
     for (const QString& row : rows.mid(2)) {
         const QStringList cols = row.simplified().split(QLatin1Char(' '));
