@@ -55,6 +55,8 @@ void setText(QWidget* window, const QString& name, const QString& text) {
         if (edit->maxLength() < text.size())
             edit->setMaxLength(static_cast<int>(text.size()));
         edit->setText(text);
+        // A value too long for its box shows from its beginning, as it reads.
+        edit->setCursorPosition(0);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
         memo->setPlainText(text);
     } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {

@@ -118,3 +118,26 @@ TEST(NamedControls, ReadAndWriteTextsChecksAndPicturesByName) {
     EXPECT_THROW(NamedControls::setPicture(&owner, QStringLiteral("chkPagato"), picture),
                  NamedControls::MissingControl);
 }
+
+// A long value shows from its beginning in a single-line box, whatever the box showed before.
+TEST(RecordBinder, SingleLineBoxesShowAValueFromItsBeginning) {
+    const Layout& layout = Layouts::interventi();
+    auto window = windowFor(layout);
+    window->resize(400, 300);
+    auto* ricambi = window->findChild<QLineEdit*>(QStringLiteral("txtRicambi"));
+    ricambi->resize(120, ricambi->sizeHint().height());
+    window->show();
+    const int field = Record(layout).fieldIndex(u"Ricambi");
+    Record record(layout);
+    record.setText(field,
+                   QStringLiteral("Paraurti anteriore cod. 52119-0D929, faro sx cod. 929-6017 € 238,47"));
+    for (int shown = 0; shown < 2; ++shown) {
+        RecordBinder::show(window.get(), record);
+        EXPECT_EQ(ricambi->cursorPosition(), 0);
+        ricambi->grab(); // the box scrolls its text when it paints
+        EXPECT_LT(ricambi->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), ricambi->width() / 4)
+            << "the box shows the value's start";
+        ricambi->end(false);
+        ricambi->grab();
+    }
+}
