@@ -7,6 +7,7 @@
 #include "ui/HouseStyle.h"
 #include "ui/RecordBinder.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,8 +82,11 @@ QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QLi
         }
         for (QWidget* command : groups[g]) {
             if (command == lblPosizione) {
-                lblPosizione->setMinimumWidth(64);
-                lblPosizione->setFixedHeight(30);
+                // Wide enough for seven digits in the label's own font, so the browse commands stay
+                // where they are at any position.
+                const int digits =
+                    QFontMetrics(lblPosizione->font()).horizontalAdvance(QStringLiteral("0000000"));
+                lblPosizione->setFixedSize(digits + 24, 30);
             }
             row->addWidget(command);
         }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -127,6 +128,21 @@ TEST_F(WorkOrderTest, APasteIntoTheMemoKeepsOnlyWhatSalvaStores) {
     click(window->cmdSalva);
     EXPECT_EQ(recordAt(1).text(WorkOrderField::Interventi),
               QString(shown).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+TEST_F(WorkOrderTest, ThePositionFitsItsBoxAndTheCommandsStayPutAtAnyPosition) {
+    std::optional<int> nextX;
+    for (const char* position : {"", "1", "99999", "100000", "1000000"}) {
+        window->lblPosizione->setText(QLatin1StringView(position));
+        QApplication::processEvents();
+        if (!nextX)
+            nextX = window->cmdAvanti->x();
+        EXPECT_EQ(window->cmdAvanti->x(), *nextX) << position;
+        const QRect inside = window->lblPosizione->contentsRect();
+        EXPECT_LE(window->lblPosizione->fontMetrics().horizontalAdvance(window->lblPosizione->text()),
+                  inside.width())
+            << position;
+    }
 }
 
 TEST_F(WorkOrderTest, SavePressedWhileTypingTheAmountStoresItNormalised) {
