@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -13,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace PrintSeam {
@@ -32,6 +32,30 @@ QPrinterInfo chosenPrinter() {
             info = all.front();
     }
     return info;
+}
+
+// The title bar and borders the desktop draws round a window, as far as they are known yet.
+QMargins frameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // Before the desktop has framed the window: room for a usual title bar and borders.
+    return known.isNull() ? QMargins(8, 40, 8, 8) : known;
+}
+
+// Makes the window, frame included, lie inside the screen's free area, smaller if need be.
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QRect room = free.marginsRemoved(frame);
+    window.resize(window.size().boundedTo(room.size()));
+    const QRect inner = window.geometry();
+    window.move(std::clamp(inner.x(), room.left(), room.right() - inner.width() + 1) - frame.left(),
+                std::clamp(inner.y(), room.top(), room.bottom() - inner.height() + 1) - frame.top());
 }
 
 // The preview: the engine's pages at their real size, and only the commands a user needs to look
@@ -72,11 +96,8 @@ public:
         layout->setSpacing(0);
         layout->addWidget(toolbar);
         layout->addWidget(m_preview, 1);
-        // As tall as a page at full size, but never taller than the screen.
-        QSize size(900, 1000);
-        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize() - QSize(0, 40));
-        resize(size);
+        // As tall as a page at 100 % where the screen allows it (see showEvent).
+        resize(900, 1000);
 
         connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
             // An exception must not cross the toolkit's signal delivery: keep it for the caller.
@@ -97,6 +118,13 @@ public:
     void rethrow() {
         if (m_failure)
             std::rethrow_exception(std::exchange(m_failure, nullptr));
+    }
+
+protected:
+    // A 768-pixel screen gets a preview that fits, title bar included; the page scrolls inside it.
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        keepOnScreen(*this);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -207,6 +208,11 @@ TEST(SheetPrintWindows, PreviewShowsBothPagesAtFullSizeWithFiveCommands) {
         EXPECT_EQ(actions,
                   QStringList({QStringLiteral("Stampa"), QStringLiteral("Zoom +"), QStringLiteral("Zoom -"),
                                QStringLiteral("Schermo intero"), QStringLiteral("Chiudi")}));
+        // It fits the screen's free area, title bar included, however small the screen.
+        const QRect free = dialog.screen()->availableGeometry();
+        const QRect frame = dialog.frameGeometry();
+        EXPECT_TRUE(free.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                          << frame.height() << " on " << free.width() << 'x' << free.height();
         // Printing from the preview goes to the printer; closing ends the preview.
         dialog.findChild<QAction*>(QStringLiteral("actStampa"))->trigger();
         dialog.findChild<QAction*>(QStringLiteral("actChiudi"))->trigger();
