@@ -5,10 +5,12 @@
 #include "report/ReportLayout.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <functional>
 
 namespace report {
 
@@ -24,6 +26,40 @@ QPointF toDevice(QPointF mm, double k) {
     return mm * k;
 }
 
+// The smallest n in [from, to) for which `reached(n)` holds, `reached` being false and then true;
+// `to` when it never holds.
+qsizetype firstReached(qsizetype from, qsizetype to, const std::function<bool(qsizetype)>& reached) {
+    while (from < to) {
+        const qsizetype middle = from + (to - from) / 2;
+        if (reached(middle))
+            to = middle;
+        else
+            from = middle + 1;
+    }
+    return from;
+}
+
+// Draws the characters of a line that the box shows, at their places: those beyond the box's left or
+// right edge are left out, not just clipped, since a PDF keeps clipped text and hands it out on
+// copy and search. A character that an edge cuts is drawn, and clipped.
+void drawVisible(QPainter& p, const QFontMetricsF& metrics, QPointF start, const QString& text,
+                 const QRectF& box) {
+    // Where the first `count` characters end, which is where character `count` starts.
+    const auto endOf = [&](qsizetype count) {
+        return start.x() + metrics.horizontalAdvance(text.left(count));
+    };
+    if (start.x() >= box.left() && endOf(text.size()) <= box.right()) {
+        p.drawText(start, text);
+        return;
+    }
+    const qsizetype first =
+        firstReached(0, text.size(), [&](qsizetype n) { return endOf(n + 1) > box.left(); });
+    const qsizetype end =
+        firstReached(first, text.size(), [&](qsizetype n) { return endOf(n) >= box.right(); });
+    if (end > first)
+        p.drawText(QPointF(endOf(first), start.y()), text.mid(first, end - first));
+}
+
 void drawText(QPainter& p, const DrawOp& op, double k) {
     const QRectF box = toDevice(op.rect, k);
     if (op.fill.isValid())
@@ -32,10 +68,12 @@ void drawText(QPainter& p, const DrawOp& op, double k) {
         return;
     p.save();
     p.setClipRect(box, Qt::IntersectClip);
-    p.setFont(QFont(fontFor(op.font), p.device()));
+    const QFont font(fontFor(op.font), p.device());
+    p.setFont(font);
     p.setPen(op.color.isValid() ? op.color : QColor(Qt::black));
+    const QFontMetricsF metrics(font, p.device());
     for (const TextLine& line : op.lines)
-        p.drawText(toDevice(line.baseline, k), line.text);
+        drawVisible(p, metrics, toDevice(line.baseline, k), line.text, box);
     p.restore();
 }
 

@@ -152,6 +152,39 @@ TEST(ReportText, PaddingKeepsTextOffTheEdges) {
     }
 }
 
+// What a box cuts off is not in the PDF at all: copying or searching the page finds only what shows.
+TEST(ReportPdf, AValueCutByItsBoxKeepsOnlyWhatShowsInTheText) {
+    Report r(QStringLiteral("prova"));
+    Page& page = r.addPage(QStringLiteral("p"));
+    const std::pair<const char*, HAlign> boxes[] = {
+        {"Sx", HAlign::Left}, {"Centro", HAlign::Center}, {"Dx", HAlign::Right}};
+    double top = 10;
+    for (const auto& [name, align] : boxes) {
+        TextBox& box = page.addText(QLatin1StringView(name), QRectF(20, top, 50, 5));
+        box.font = {QStringLiteral("Arial"), 10, true, false};
+        box.hAlign = align;
+        box.setText(QStringLiteral("%1inizio ").arg(QLatin1StringView(name)) +
+                    QStringLiteral("parola ").repeated(20) +
+                    QStringLiteral("%1fine").arg(QLatin1StringView(name)));
+        top += 10;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tagli.pdf"));
+    writePdf(prepare(r), path, {});
+    const QString text = pdfText(path);
+    struct Shown {
+        const char* piece;
+        bool inText;
+    };
+    for (const Shown& shown : {Shown{"Sxinizio", true}, Shown{"Sxfine", false}, Shown{"Centroinizio", false},
+                               Shown{"Centrofine", false}, Shown{"Dxinizio", false}, Shown{"Dxfine", true}})
+        EXPECT_EQ(text.contains(QLatin1StringView(shown.piece)), shown.inText) << shown.piece << " in\n"
+                                                                               << text.toStdString();
+    // A box 50 mm wide holds about a dozen words of 10-point bold, never the twenty of each value.
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_LT(line.count(QStringLiteral("parola")), 12) << line.toStdString();
+}
+
 TEST(ReportModel, FindersNameWhatIsMissing) {
     const auto r = listReport(0);
     EXPECT_NO_THROW(r->text(QStringLiteral("txtTitolo")));
