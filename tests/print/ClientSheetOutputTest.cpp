@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +44,6 @@ QByteArray contents(const QString& path) {
 } // namespace
 
 TEST(ClientSheetOutput, StampaAndAnteprimaSendTheOnePageOnScreen) {
-    if (const QString tool = missingTool({"pdftotext", "pdfinfo"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     UiFakes fakes;
     PrintHook printer;
@@ -69,8 +68,6 @@ TEST(ClientSheetOutput, StampaAndAnteprimaSendTheOnePageOnScreen) {
 // Crea PDF writes Cliente.pdf in the program folder, replacing the last client's, says so and opens it
 // unless the user answers No.
 TEST(ClientSheetOutput, CreaPdfWritesClienteDotPdfAndOffersToOpenIt) {
-    if (const QString tool = missingTool({"pdftotext", "pdfinfo"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     const QString path = folder.file(QStringLiteral("Cliente.pdf"));
     folder.writeFile(QStringLiteral("Cliente.pdf"), "the last client's sheet");
@@ -106,7 +103,7 @@ TEST(ClientSheetOutput, CreaPdfWritesClienteDotPdfAndOffersToOpenIt) {
 // A folder nobody may write in, or a Cliente.pdf that may not be replaced: the user is told why, the
 // previous file stays whole, and nothing is offered to open.
 TEST(ClientSheetOutput, AFailedPdfIsToldAndLeavesThePreviousFile) {
-    if (!missingTool({"chattr"}).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
         GTEST_SKIP() << "chattr is not installed";
     for (const bool lockFolder : {true, false}) {
         SCOPED_TRACE(lockFolder ? "read-only folder" : "file that cannot be replaced");

@@ -96,8 +96,6 @@ TEST(VehiclePrintWindows, TextsButtonsAndFailureMessage) {
 // Stampa prints the one page as the fleet window shows it, unsaved texts trimmed and the photo taken
 // when the window opened, across the top.
 TEST(VehiclePrintWindows, StampaPrintsTheOwnersTextsAndPhoto) {
-    if (const QString tool = missingTool({"pdftotext", "pdfinfo", "pdftoppm"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     TempProgramFolder folder;
     UiFakes fakes;
     PrintHook printer;

@@ -14,7 +14,9 @@ void paintToPdf(const PrintSeam::Job& job, const QString& path) {
     job.paint(printer);
 }
 
-QString popplerOutput(const QString& tool, const QStringList& args) {
+namespace {
+
+QByteArray popplerBytes(const QString& tool, const QStringList& args) {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
         ADD_FAILURE() << tool.toStdString() << " is missing: scripts/install-deps.sh installs poppler-utils";
@@ -25,7 +27,13 @@ QString popplerOutput(const QString& tool, const QStringList& args) {
     if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         ADD_FAILURE() << tool.toStdString() << ' ' << args.join(u' ').toStdString()
                       << " failed: " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+QString popplerOutput(const QString& tool, const QStringList& args) {
+    return QString::fromUtf8(popplerBytes(tool, args));
 }
 
 QString pdfText(const QString& path, int page) {
@@ -37,12 +45,11 @@ QString pdfText(const QString& path, int page) {
 }
 
 QImage pdfPage(const QString& path, int page, int dpi) {
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                         QString::number(page), QStringLiteral("-singlefile"), path});
-    p.waitForFinished(20000);
-    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+    return QImage::fromData(popplerBytes(QStringLiteral("pdftoppm"),
+                                         {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), QStringLiteral("-singlefile"), path}),
+                            "PNG");
 }
 
 QString pdfInfo(const QString& path) {

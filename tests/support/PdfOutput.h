@@ -19,7 +19,7 @@ QString popplerOutput(const QString& tool, const QStringList& args);
 // `page` (1-based).
 QString pdfText(const QString& path, int page = 0);
 
-// Page `page` (1-based) rendered by pdftoppm at `dpi`; null when it cannot be.
+// Page `page` (1-based) rendered by pdftoppm at `dpi`.
 QImage pdfPage(const QString& path, int page, int dpi);
 
 // What pdfinfo tells of the document (pages, page size, title, subject...).
