@@ -6,8 +6,6 @@
 
 // Anteprima, Stampa and Crea PDF take the sheet as the window shows it, unsaved.
 TEST_F(ClientTest, AnteprimaStampaAndCreaPdfTakeTheSheetOnScreen) {
-    if (const QString tool = missingTool({"pdftotext"}); !tool.isEmpty())
-        GTEST_SKIP() << tool.toStdString() << " is not installed";
     window->txtCognome->setText(QStringLiteral("Rossi"));
     window->txtNome->setText(QStringLiteral("Anna"));
     PrintHook printer;
