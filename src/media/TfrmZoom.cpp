@@ -2,63 +2,10 @@
 
 #include "ui/PictureFrame.h"
 
-#include <QLinearGradient>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QVBoxLayout>
-
 TfrmZoom::TfrmZoom(QWidget* parent)
-    : QDialog(parent) {
-    setObjectName(QStringLiteral("frmZoom"));
-    setWindowTitle(QStringLiteral(" Fai clic sulla foto per chiudere questa finestra"));
-    setWindowState(Qt::WindowMaximized);
-
-    panFoto = new QWidget(this);
-    panFoto->setObjectName(QStringLiteral("panFoto"));
-    imgFoto = new PictureFrame(panFoto);
-    imgFoto->setObjectName(QStringLiteral("imgFoto"));
-    imgFoto->setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(panFoto);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(imgFoto);
-    connect(imgFoto, &PictureFrame::clicked, this, &QDialog::accept);
-}
+    : PictureScreen(parent, QStringLiteral("frmZoom"),
+                    QStringLiteral(" Fai clic sulla foto per chiudere questa finestra")) {}
 
 void TfrmZoom::setPicture(const QImage& picture) {
     imgFoto->setPicture(picture);
-}
-
-void TfrmZoom::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    placePanel();
-}
-
-void TfrmZoom::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    placePanel();
-}
-
-// The panel takes the screen less a margin, centred in the window, whatever size the window got.
-void TfrmZoom::placePanel() {
-    const QScreen* display = screen();
-    const QSize screenSize = display ? display->size() : QSize(1024, 768);
-    const QSize panel(qMax(1, screenSize.width() - 60), qMax(1, screenSize.height() - 90));
-    panFoto->resize(panel);
-    panFoto->move((width() - panel.width()) / 2, (height() - panel.height()) / 2);
-}
-
-void TfrmZoom::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    fill.setColorAt(1, Qt::white);
-    painter.fillRect(rect(), fill);
-}
-
-void TfrmZoom::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        accept();
-    else
-        QDialog::mouseReleaseEvent(event);
 }
