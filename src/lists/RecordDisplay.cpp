@@ -5,11 +5,9 @@
 #include "archive/Record.h"
 #include "archive/SummaryScan.h"
 #include "media/PhotoFiles.h"
-#include "platform/ProgramFolder.h"
 #include "ui/NamedControls.h"
 #include "ui/RecordBinder.h"
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -58,7 +56,7 @@ void show(QWidget* window, const Record& record, qint64 position) {
              {QStringLiteral("imgFoto02"), QStringLiteral("imgBianco02"), &PhotoFiles::workOrderPhotoB}},
             label);
     } else if (&record.layout() == &Layouts::autoparco()) {
-        QDir().mkpath(ProgramFolder::file(QStringLiteral("Autoparco")));
+        PhotoFiles::makeVehicleFolder();
         showPhotos(window,
                    {{QStringLiteral("imgFoto"), QStringLiteral("imgBianco"), &PhotoFiles::vehiclePhoto}},
                    label);

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -82,6 +83,10 @@ QString vehiclePhoto(const QString& position, const QString& folder) {
 
 QString vehiclePhoto(const QString& position) {
     return vehiclePhoto(position, QString());
+}
+
+void makeVehicleFolder() {
+    QDir().mkpath(ProgramFolder::file(QStringLiteral("Autoparco")));
 }
 
 QString logo(const QString& folder) {

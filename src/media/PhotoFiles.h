@@ -22,6 +22,11 @@ QString workOrderPhotoA(const QString& position);
 QString workOrderPhotoB(const QString& position);
 QString vehiclePhoto(const QString& position);
 
+// Creates the vehicle photos' folder `Autoparco` in the program folder, with any missing parent, when
+// it is missing: before a vehicle photo is read or written, so that a folder deleted by hand comes
+// back. A folder that cannot be created shows as a photo that cannot be read or written.
+void makeVehicleFolder();
+
 // The same files in another program folder, for the command-line companion.
 QString workOrderPhotoA(const QString& position, const QString& folder);
 QString workOrderPhotoB(const QString& position, const QString& folder);

@@ -226,6 +226,34 @@ QImage carSide(QSize size) {
     return drawnCar(size, false, false);
 }
 
+QImage slideShowStart(QSize size) {
+    QImage image = whiteCanvas(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The car in the upper two thirds, the two lines of text below it.
+    const QSize carArea(size.width(), size.height() * 2 / 3);
+    p.save();
+    scaleToDesign(p, carArea);
+    drawCarSide(p, false);
+    p.restore();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(qMax(8, size.height() / 12));
+    p.setFont(font);
+    p.setPen(outline);
+    const int lineHeight = size.height() / 6;
+    p.drawText(QRect(0, carArea.height(), size.width(), lineHeight), Qt::AlignCenter,
+               QStringLiteral("Avvio Slide Show"));
+    font.setBold(false);
+    font.setPixelSize(qMax(8, size.height() / 18));
+    p.setFont(font);
+    p.drawText(
+        QRect(0, carArea.height() + lineHeight, size.width(), size.height() - carArea.height() - lineHeight),
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Attendere..."));
+    return image;
+}
+
 QImage euroLogo(QSize size) {
     QImage image = whiteCanvas(size);
     QPainter p(&image);

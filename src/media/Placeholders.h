@@ -14,6 +14,10 @@ QImage damagedCarFront(QSize size = {370, 260});
 // The same car, undamaged, for a vehicle record.
 QImage carSide(QSize size = {308, 173});
 
+// The fleet slide show's start picture: the car with "Avvio Slide Show" and "Attendere..." under it,
+// shown before the first photo and for a vehicle whose photo cannot be read.
+QImage slideShowStart(QSize size = {685, 427});
+
 // The shop's default logo: a blue euro sign.
 QImage euroLogo(QSize size = {297, 184});
 

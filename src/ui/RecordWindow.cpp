@@ -69,16 +69,17 @@ QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QLi
     auto* bar = new QFrame(centralWidget());
     bar->setObjectName(QStringLiteral("panComandi"));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 2, 6, 2);
+    // Tight: fifteen commands and the position fit the fleet's 996-pixel sheet.
+    row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(0);
     for (qsizetype g = 0; g < groups.size(); ++g) {
         if (g > 0) {
             auto* line = new QFrame(bar);
             line->setFrameShape(QFrame::VLine);
             line->setObjectName(QStringLiteral("sepComandi"));
-            row->addSpacing(3);
+            row->addSpacing(2);
             row->addWidget(line);
-            row->addSpacing(3);
+            row->addSpacing(2);
         }
         for (QWidget* command : groups[g]) {
             if (command == lblPosizione) {
@@ -95,6 +96,21 @@ QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QLi
     for (QWidget* command : end)
         row->addWidget(command);
     return bar;
+}
+
+QFont RecordWindow::setHouseFonts(const QList<QWidget*>& fields) {
+    QFont captionFont = font();
+    captionFont.setPointSizeF(8);
+    centralWidget()->setFont(captionFont);
+    QFont fieldFont = font();
+    fieldFont.setPointSizeF(9);
+    fieldFont.setBold(true);
+    for (QWidget* field : fields)
+        field->setFont(fieldFont);
+    QFont positionFont = fieldFont;
+    positionFont.setPointSizeF(11);
+    lblPosizione->setFont(positionFont);
+    return fieldFont;
 }
 
 void RecordWindow::setCommands(Commands commands) {

@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "ui/ApplicationWindow.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -95,6 +96,10 @@ protected:
     // separator `sepComandi` between two groups, then `end` at the right edge. `lblPosizione` may
     // stand in a group, between the browse commands.
     QFrame* commandBar(const QList<QList<QWidget*>>& groups, const QList<QWidget*>& end);
+
+    // Captions small and plain, field contents larger and bold, the position larger still: what was
+    // typed stands out. Returns the fields' font.
+    QFont setHouseFonts(const QList<QWidget*>& fields);
 
     // Set once the window's controls exist.
     void setCommands(Commands commands);

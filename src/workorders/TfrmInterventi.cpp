@@ -230,22 +230,13 @@ void TfrmInterventi::buildControls() {
 void TfrmInterventi::buildLayout() {
     QWidget* central = centralWidget();
 
-    // Captions small and plain, field contents larger and bold: what was typed stands out.
-    QFont captionFont = font();
-    captionFont.setPointSizeF(8);
-    central->setFont(captionFont);
-    QFont fieldFont = font();
-    fieldFont.setPointSizeF(9);
-    fieldFont.setBold(true);
+    QList<QWidget*> boxes;
     for (QLineEdit* edit : central->findChildren<QLineEdit*>())
-        edit->setFont(fieldFont);
-    txtInterventi->setFont(fieldFont);
-    QFont totalFont = fieldFont;
+        boxes << edit;
+    boxes << txtInterventi;
+    QFont totalFont = setHouseFonts(boxes);
     totalFont.setPointSizeF(13);
     txtTotale->setFont(totalFont);
-    QFont positionFont = fieldFont;
-    positionFont.setPointSizeF(11);
-    lblPosizione->setFont(positionFont);
 
     // Commands along the top, in their fixed order, the position between the browse commands.
     QFrame* commands = commandBar({{cmdNuovo, cmdDuplica, cmdSalva},

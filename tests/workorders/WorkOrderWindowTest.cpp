@@ -7,6 +7,8 @@
 #include "media/TfrmCalendario.h"
 #include "support/FileSizeLimit.h"
 #include "support/ListArchives.h"
+#include "support/TestPictures.h"
+#include "support/WindowChecks.h"
 #include "ui/Launcher.h"
 
 #include <QCalendarWidget>
@@ -24,21 +26,6 @@ namespace {
 QString warningFor(const char* what) {
     return QString(QStringLiteral("Attenzione: per salvare la scheda è necessario ") +
                    QString::fromUtf8(what) + QLatin1Char('.'));
-}
-
-QImage solid(QColor colour, QSize size = {120, 80}) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
-// JPEG is lossy: compare a picture with a solid colour by its centre pixel.
-bool looksLike(const QImage& picture, QColor colour) {
-    if (picture.isNull())
-        return false;
-    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-    return qAbs(centre.red() - colour.red()) < 24 && qAbs(centre.green() - colour.green()) < 24 &&
-           qAbs(centre.blue() - colour.blue()) < 24;
 }
 
 } // namespace
@@ -424,25 +411,16 @@ TEST_F(WorkOrderTest, LetterheadIsKeptInTheSettingsFileAcrossOpenings) {
 
 TEST_F(WorkOrderTest, HoveringACommandDescribesItInTheStatusLine) {
     EXPECT_EQ(TfrmInterventi().panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    const std::pair<const char*, const char*> cases[] = {
-        {"cmdSalva", "Salva la scheda in archivio."},
-        {"cmdNonPagati", "Visualizza il riepilogo dei conti non ancora saldati."},
-        {"btnCaricaFoto02", "Carica una foto esistente."},
-        {"btnAcquisisciFoto", "Acquisisci la foto da webcam."},
-        {"btnZoomFoto02", "Visualizza la foto nelle sue dimensioni reali."},
-        {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
-        {"chkPagato", "Spunta questa casella per annotare che il conto è stato saldato."},
-    };
-    for (const auto& [name, text] : cases) {
-        auto* control = window->findChild<QWidget*>(QLatin1StringView(name));
-        ASSERT_NE(control, nullptr) << name;
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(control, &enter);
-        EXPECT_EQ(window->panInfo->text(), QString::fromUtf8(text)) << name;
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(control, &leave);
-        EXPECT_EQ(window->panInfo->text(), QString()) << name;
-    }
+    expectStatusTexts(window.get(), window->panInfo,
+                      {
+                          {"cmdSalva", "Salva la scheda in archivio."},
+                          {"cmdNonPagati", "Visualizza il riepilogo dei conti non ancora saldati."},
+                          {"btnCaricaFoto02", "Carica una foto esistente."},
+                          {"btnAcquisisciFoto", "Acquisisci la foto da webcam."},
+                          {"btnZoomFoto02", "Visualizza la foto nelle sue dimensioni reali."},
+                          {"impCliente", "Importa i dati dall'archivio anagrafico dei clienti."},
+                          {"chkPagato", "Spunta questa casella per annotare che il conto è stato saldato."},
+                      });
 }
 
 TEST_F(WorkOrderTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
