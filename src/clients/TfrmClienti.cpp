@@ -2,6 +2,7 @@
 
 #include "clients/TfrmRicontatta.h"
 #include "clients/TfrmTrovaClienti.h"
+#include "fleet/TfrmTrovaAutomezzi.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
@@ -519,6 +520,7 @@ void TfrmClienti::wireBehaviour() {
     connect(cmdStampa, &QToolButton::clicked, this, &TfrmClienti::cmdStampaClick);
     connect(cmdPDF, &QToolButton::clicked, this, &TfrmClienti::cmdPDFClick);
     connect(cmdFile, &QToolButton::clicked, this, &TfrmClienti::cmdFileClick);
+    connect(impAutomezzo, &QToolButton::clicked, this, &TfrmClienti::impAutomezzoClick);
     connect(cmdRicontatta, &QToolButton::clicked, this, &TfrmClienti::cmdRicontattaClick);
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmClienti::cmdEsportaClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmClienti::cmdGuidaClick);
@@ -588,6 +590,13 @@ void TfrmClienti::cmdFileClick() {
 void TfrmClienti::cmdEsportaClick() {
     TfrmExpClienti window(this);
     ModalRunner::exec(window);
+}
+
+// The vehicle search fills the six vehicle boxes; the client is saved with Salva.
+void TfrmClienti::impAutomezzoClick() {
+    TfrmTrovaAutomezzi search(this);
+    search.lblMemory->setText(TfrmTrovaAutomezzi::tagClienti);
+    ModalRunner::exec(search);
 }
 
 void TfrmClienti::cmdRicontattaClick() {

@@ -88,6 +88,7 @@ public:
     void cmdStampaClick();
     void cmdPDFClick();
     void cmdFileClick();
+    void impAutomezzoClick();
     void cmdRicontattaClick();
     void cmdEsportaClick();
     void cmdGuidaClick();

@@ -1,5 +1,7 @@
 #include "ClientFixture.h"
 
+#include "fleet/TfrmTrovaAutomezzi.h"
+#include "lists/SummaryList.h"
 #include "media/TfrmAllegaCartella.h"
 #include "platform/OpenURL.h"
 #include "ui/Launcher.h"
@@ -499,16 +501,6 @@ TEST_F(ClientTest, HoveringACommandDescribesItInTheStatusLine) {
     }
 }
 
-TEST_F(ClientTest, CommandsOfLaterWindowsDoNothingYet) {
-    writeClients({{.cognome = QStringLiteral("Rossi"), .nome = QStringLiteral("Mario")}});
-    click(window->cmdPrimo);
-    click(window->impAutomezzo);
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_TRUE(ui.opened.isEmpty());
-    EXPECT_EQ(window->txtCognome->text(), QStringLiteral("Rossi"));
-    EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("1"));
-}
-
 TEST_F(ClientTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
     struct Case {
         QToolButton* TfrmClienti::*command;
@@ -520,6 +512,7 @@ TEST_F(ClientTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmClienti::cmdGuida, "TfrmGuida| Guida all'utilizzo del software|"},
         {&TfrmClienti::cmdFile, "TfrmAllegaCartella| Allega file|clienti"},
         {&TfrmClienti::cmdEsporta, "TfrmExpClienti| Esporta archivio clienti in Excel|"},
+        {&TfrmClienti::impAutomezzo, "TfrmTrovaAutomezzi| Trova veicoli in archivio|clienti"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*c.command); }),
@@ -548,4 +541,66 @@ TEST_F(ClientTest, AttachmentsAppliedAreStoredByTheNextSave) {
     click(window->cmdSalva);
     EXPECT_EQ(clientAt(1).text(ClientField::File03), QStringLiteral("carta_identita.pdf"));
     EXPECT_EQ(clientAt(1).text(ClientField::Desc03), QStringLiteral("Carta d'identità"));
+}
+
+// The vehicle search opened from the client sheet copies six values of the chosen vehicle into its
+// vehicle boxes (the chassis into the box captioned "Telaio:", `txtColore`) and touches nothing else.
+TEST_F(ClientTest, VehicleImportFillsTheSixVehicleBoxesAndNothingElse) {
+    Record vehicle(Layouts::autoparco());
+    const std::pair<int, const char*> values[] = {
+        {VehicleField::Tipo, "Furgone"},          {VehicleField::Marca, "Iveco"},
+        {VehicleField::Modello, "Daily 35C15"},   {VehicleField::Targa, "CD456EF"},
+        {VehicleField::Telaio, "ZCFC35A000"},     {VehicleField::Anno, "2019"},
+        {VehicleField::Alimentazione, "Gasolio"}, {VehicleField::Colore, "Bianco"},
+        {VehicleField::Autista, "Bianchi Luca"},  {VehicleField::Note, "not for the client"}};
+    for (const auto& [field, text] : values)
+        vehicle.setText(field, QString::fromUtf8(text));
+    writeVehicles({{.tipo = QStringLiteral("Autovettura"), .targa = QStringLiteral("AB123CD")}});
+    {
+        ArchiveFile archive(Layouts::autoparco());
+        archive.append(vehicle);
+    }
+    writeClients({{.cognome = QStringLiteral("Rossi"), .nome = QStringLiteral("Mario")}});
+    click(window->cmdPrimo);
+    window->txtNote->setText(QStringLiteral("typed, not saved"));
+    window->txtColore->setText(QStringLiteral("old chassis"));
+
+    const auto others = [&] {
+        QStringList texts;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            if (!QStringList{QStringLiteral("txtVeicolo"), QStringLiteral("txtMarca"),
+                             QStringLiteral("txtColore"), QStringLiteral("txtImmatricolazione"),
+                             QStringLiteral("txtAlimentazione"), QStringLiteral("txtTarga")}
+                     .contains(edit->objectName()))
+                texts << edit->objectName() + QLatin1Char('=') + edit->text();
+        texts << window->lblPosizione->text();
+        return texts;
+    };
+    const QStringList before = others();
+
+    QStringList modes;
+    ui.onDialog = [&](QDialog& dialog) {
+        auto* search = qobject_cast<TfrmTrovaAutomezzi*>(&dialog);
+        EXPECT_NE(search, nullptr);
+        if (!search)
+            return int(QDialog::Rejected);
+        modes << search->lblMemory->text();
+        search->txtTarga->setText(QStringLiteral("cd4"));
+        search->btnCerca->click();
+        EXPECT_EQ(search->lstRecords->count(), 1);
+        doubleClickLine(search->lstRecords, 0);
+        return search->result();
+    };
+    click(window->impAutomezzo);
+
+    EXPECT_EQ(modes, QStringList{QStringLiteral("clienti")});
+    EXPECT_EQ(window->txtVeicolo->text(), QStringLiteral("Furgone"));
+    EXPECT_EQ(window->txtMarca->text(), QStringLiteral("Iveco Daily 35C15"));
+    EXPECT_EQ(window->txtColore->text(), QStringLiteral("ZCFC35A000"));
+    EXPECT_EQ(window->txtImmatricolazione->text(), QStringLiteral("2019"));
+    EXPECT_EQ(window->txtAlimentazione->text(), QStringLiteral("Gasolio"));
+    EXPECT_EQ(window->txtTarga->text(), QStringLiteral("CD456EF"));
+    EXPECT_EQ(others(), before);
+    EXPECT_EQ(clientAt(1).text(ClientField::Targa), QString()) << "nothing is saved before Salva";
+    EXPECT_TRUE(ui.messages.empty());
 }
