@@ -9,6 +9,8 @@
 #include "media/Placeholders.h"
 #include "media/TfrmCalendario.h"
 #include "platform/ModalRunner.h"
+#include "print/TfrmAnteprimaAutomezzo.h"
+#include "print/TfrmStampaAutomezzo.h"
 #include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
 #include "ui/HelpPages.h"
@@ -337,10 +339,12 @@ void TfrmAutoparco::wireBehaviour() {
     connect(cmdAvanti, &QToolButton::clicked, this, &RecordWindow::cmdAvantiClick);
     connect(cmdUltimo, &QToolButton::clicked, this, &RecordWindow::cmdUltimoClick);
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmAutoparco::cmdTrovaClick);
+    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmAutoparco::cmdAnteprimaClick);
+    connect(cmdStampa, &QToolButton::clicked, this, &TfrmAutoparco::cmdStampaClick);
     connect(cmdSlideshow, &QToolButton::clicked, this, &TfrmAutoparco::cmdSlideshowClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmAutoparco::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsciClick);
-    // cmdFile, cmdAnteprima, cmdStampa and cmdEsporta open windows of their own that are not built yet.
+    // cmdFile and cmdEsporta open windows of their own that are not built yet.
 }
 
 QList<QLineEdit*> TfrmAutoparco::fields() const {
@@ -392,6 +396,16 @@ void TfrmAutoparco::cmdTrovaClick() {
     TfrmTrovaAutomezzi search(this);
     search.lblMemory->setText(QStringLiteral("autoparco"));
     ModalRunner::exec(search);
+}
+
+void TfrmAutoparco::cmdAnteprimaClick() {
+    TfrmAnteprimaAutomezzo preview(this);
+    ModalRunner::exec(preview);
+}
+
+void TfrmAutoparco::cmdStampaClick() {
+    TfrmStampaAutomezzo print(this);
+    ModalRunner::exec(print);
 }
 
 void TfrmAutoparco::cmdSlideshowClick() {

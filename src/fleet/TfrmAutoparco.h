@@ -73,6 +73,9 @@ public:
 
     void cmdNuovoClick();
     void cmdTrovaClick();
+    // The vehicle sheet as shown, saved or not, with its photo: previewed or printed.
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
     void cmdSlideshowClick();
     void cmdGuidaClick();
     void cmdEsciClick();

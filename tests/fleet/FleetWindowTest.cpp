@@ -337,14 +337,15 @@ TEST_F(FleetTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
     const std::pair<QToolButton * TfrmAutoparco::*, const char*> cases[] = {
         {&TfrmAutoparco::cmdTrova, "TfrmTrovaAutomezzi| Trova veicoli in archivio|autoparco"},
         {&TfrmAutoparco::cmdSlideshow, "TfrmSlideshow_Automezzi| Slide Show Parco Automezzi|"},
+        {&TfrmAutoparco::cmdAnteprima, "TfrmAnteprimaAutomezzo| Anteprima di stampa|"},
+        {&TfrmAutoparco::cmdStampa, "TfrmStampaAutomezzo| Stampa documento|"},
         {&TfrmAutoparco::cmdGuida, "TfrmGuida| Guida all'utilizzo del software|"},
     };
     for (const auto& [command, expected] : cases)
         EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*command); }),
                   QStringList{QString::fromUtf8(expected)});
-    // The attachments, the printouts and the export open windows still to come: nothing yet.
-    for (QToolButton* command :
-         {window->cmdFile, window->cmdAnteprima, window->cmdStampa, window->cmdEsporta}) {
+    // The attachments and the export open windows still to come: nothing yet.
+    for (QToolButton* command : {window->cmdFile, window->cmdEsporta}) {
         EXPECT_FALSE(command->icon().isNull()) << command->objectName().toStdString();
         click(command);
     }
