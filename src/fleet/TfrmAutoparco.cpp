@@ -1,12 +1,14 @@
 #include "fleet/TfrmAutoparco.h"
 
 #include "archive/Layouts.h"
+#include "export/TfrmExpAutoparco.h"
 #include "fleet/TfrmSlideshow_Automezzi.h"
 #include "fleet/TfrmTrovaAutomezzi.h"
 #include "lists/RecordDisplay.h"
 #include "media/PhotoFiles.h"
 #include "media/PhotoSlot.h"
 #include "media/Placeholders.h"
+#include "media/TfrmAllegaCartella.h"
 #include "media/TfrmCalendario.h"
 #include "platform/ModalRunner.h"
 #include "print/TfrmAnteprimaAutomezzo.h"
@@ -344,7 +346,8 @@ void TfrmAutoparco::wireBehaviour() {
     connect(cmdSlideshow, &QToolButton::clicked, this, &TfrmAutoparco::cmdSlideshowClick);
     connect(cmdGuida, &QToolButton::clicked, this, &TfrmAutoparco::cmdGuidaClick);
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsciClick);
-    // cmdFile and cmdEsporta open windows of their own that are not built yet.
+    connect(cmdFile, &QToolButton::clicked, this, &TfrmAutoparco::cmdFileClick);
+    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsportaClick);
 }
 
 QList<QLineEdit*> TfrmAutoparco::fields() const {
@@ -396,6 +399,16 @@ void TfrmAutoparco::cmdTrovaClick() {
     TfrmTrovaAutomezzi search(this);
     search.lblMemory->setText(QStringLiteral("autoparco"));
     ModalRunner::exec(search);
+}
+
+// The attachments come back into the hidden labels; the next Salva stores them.
+void TfrmAutoparco::cmdFileClick() {
+    TfrmAllegaCartella::attach(this, QStringLiteral("autoparco"));
+}
+
+void TfrmAutoparco::cmdEsportaClick() {
+    TfrmExpAutoparco window(this);
+    ModalRunner::exec(window);
 }
 
 void TfrmAutoparco::cmdAnteprimaClick() {

@@ -74,6 +74,8 @@ public:
     void cmdNuovoClick();
     void cmdTrovaClick();
     // The vehicle sheet as shown, saved or not, with its photo: previewed or printed.
+    void cmdFileClick();
+    void cmdEsportaClick();
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdSlideshowClick();

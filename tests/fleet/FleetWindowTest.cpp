@@ -340,14 +340,11 @@ TEST_F(FleetTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmAutoparco::cmdAnteprima, "TfrmAnteprimaAutomezzo| Anteprima di stampa|"},
         {&TfrmAutoparco::cmdStampa, "TfrmStampaAutomezzo| Stampa documento|"},
         {&TfrmAutoparco::cmdGuida, "TfrmGuida| Guida all'utilizzo del software|"},
+        {&TfrmAutoparco::cmdFile, "TfrmAllegaCartella| Allega file|autoparco"},
+        {&TfrmAutoparco::cmdEsporta, "TfrmExpAutoparco| Esportazione archivio veicoli in Excel|"},
     };
     for (const auto& [command, expected] : cases)
         EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*command); }),
                   QStringList{QString::fromUtf8(expected)});
-    // The attachments and the export open windows still to come: nothing yet.
-    for (QToolButton* command : {window->cmdFile, window->cmdEsporta}) {
-        EXPECT_FALSE(command->icon().isNull()) << command->objectName().toStdString();
-        click(command);
-    }
     EXPECT_TRUE(ui.messages.empty());
 }
