@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
+#include "ui/NamedControls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -68,9 +69,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* parent)
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setGeometry(366, 222, 90, 32);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     setTabOrder(txtPasswordOld, txtPasswordNew);
     setTabOrder(txtPasswordNew, txtConferma);

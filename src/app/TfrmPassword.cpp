@@ -10,6 +10,7 @@
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/Launcher.h"
+#include "ui/NamedControls.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -64,9 +65,7 @@ TfrmPassword::TfrmPassword(QWidget* parent)
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setGeometry(366, 164, 90, 32);
 
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     FocusHighlight::bindFrame(txtPassword, effPassword);
     setTabOrder(txtPassword, cmdOK);

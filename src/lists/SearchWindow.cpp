@@ -7,6 +7,7 @@
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/HouseStyle.h"
+#include "ui/NamedControls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -20,9 +21,7 @@
 SearchWindow::SearchWindow(QWidget* owner, Setup setup, Search search)
     : SummaryListWindow(owner, std::move(setup))
     , m_search(std::move(search)) {
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     buildFilterPanel();
     buildResultPanel();

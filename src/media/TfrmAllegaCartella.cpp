@@ -142,9 +142,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* parent)
     // Enter in a description box must not apply: only a click does.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -56,9 +56,7 @@ TfrmCalendario::TfrmCalendario(QWidget* parent)
     btnImportaData = new QPushButton(QStringLiteral("Importa"), this);
     btnImportaData->setObjectName(QStringLiteral("btnImportaData"));
     btnImportaData->setDefault(true);
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -55,9 +55,7 @@ TfrmWebCam::TfrmWebCam(QWidget* parent)
         button(this, QStringLiteral("btnSalvaFotogramma"), QStringLiteral("Salva foto su disco"));
     btnImportaFoto = button(this, QStringLiteral("btnImportaFoto"), QStringLiteral("Importa foto in scheda"));
     btnClose = button(this, QStringLiteral("btnClose"), QStringLiteral("Annulla"));
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     auto* captionCamera = new QLabel(QStringLiteral("Immagine della webcam:"), this);
     auto* captionTarget = new QLabel(QStringLiteral("Foto catturata:"), this);

@@ -22,6 +22,13 @@ bool hasPicture(const QWidget* control) {
 MissingControl::MissingControl(const QString& name)
     : std::runtime_error(QString(QStringLiteral("no usable control ") + name).toStdString()) {}
 
+QLabel* addCallerTag(QWidget* dialog) {
+    auto* tag = new QLabel(dialog);
+    tag->setObjectName(QStringLiteral("lblMemory"));
+    tag->hide();
+    return tag;
+}
+
 QWidget* find(const QWidget* window, const QString& name) {
     if (window && !name.isEmpty()) {
         if (auto* control = window->findChild<QWidget*>(name))

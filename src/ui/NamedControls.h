@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <stdexcept>
 
+class QLabel;
+
 // How one window reaches another's controls without including its header: by objectName. Every
 // hand-off between windows goes through here, so a renamed or missing control fails loudly (the
 // command's guard reports it) instead of silently doing nothing.
@@ -15,6 +17,10 @@ class MissingControl : public std::runtime_error {
 public:
     explicit MissingControl(const QString& name);
 };
+
+// The hidden label `lblMemory` of a dialog, in which its caller leaves the word that says who opened it
+// ("clienti", "foto01", …) and so where the dialog's result goes.
+QLabel* addCallerTag(QWidget* dialog);
 
 // The descendant of `window` named `name`.
 QWidget* find(const QWidget* window, const QString& name);

@@ -11,6 +11,7 @@
 #include "ui/EnterChain.h"
 #include "ui/FocusHighlight.h"
 #include "ui/InputRules.h"
+#include "ui/NamedControls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -53,9 +54,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget* parent)
     btnApplica->setObjectName(QStringLiteral("btnApplica"));
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = NamedControls::addCallerTag(this);
 
     // The yellow frame lies behind the box, a little larger, in the same cell.
     auto* cell = new QGridLayout(grpNumerazione);
