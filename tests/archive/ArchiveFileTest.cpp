@@ -6,6 +6,7 @@
 #include "archive/Record.h"
 #include "archive/StorageError.h"
 #include "support/FileSizeLimit.h"
+#include "support/LockHolder.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -350,24 +351,10 @@ TEST(ArchiveFile, TheAppendLockBelongsToTheOpenArchiveNotToTheProcess) {
 // A copy of the program that dies while it holds the lock does not keep the others waiting.
 TEST(ArchiveFile, TheLockOfAProgramThatDiesIsReleased) {
     TempProgramFolder folder;
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ArchiveFile file(Layouts::clienti());
-        file.whileLocked([&] {
-            (void)!::write(held[1], "x", 1);
-            for (;;)
-                ::pause();
-        });
-        _exit(0);
-    }
-    char got = 0;
-    ASSERT_EQ(::read(held[0], &got, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    LockHolder other(Layouts::clienti(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.holding());
+    other.kill();
+    other.wait();
 
     bool waited = false;
     const FileLock::WaitScope scope([&](FileLock::Wait) { waited = true; });

@@ -5,8 +5,8 @@
 #include "archive/Record.h"
 #include "clients/TfrmClienti.h"
 #include "support/ListArchives.h"
+#include "support/RecordWindowFixture.h"
 #include "support/TempProgramFolder.h"
-#include "support/UiFakes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,55 +23,21 @@
 #include <optional>
 #include <ostream>
 
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
-
 inline const QString clientArchive = QStringLiteral("Clienti.pro");
 inline constexpr int clientRecordSize = 3011;
 
 inline Record clientAt(qint64 position) {
-    ArchiveFile archive(Layouts::clienti());
-    Record record(Layouts::clienti());
-    archive.readAt(position, record);
-    return record;
+    return storedRecord(Layouts::clienti(), position);
 }
 
-// Replaces the archive by a folder of the same name: every open fails.
 inline void breakClientArchive(const TempProgramFolder& folder) {
-    QFile::remove(folder.file(clientArchive));
-    ASSERT_TRUE(QDir().mkdir(folder.file(clientArchive)));
-}
-
-inline QString clientAccessMessage() {
-    return QStringLiteral(
-        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
+    breakArchive(folder, Layouts::clienti());
 }
 
 // The real client window, shown and active, on a fresh program folder with the desktop seams answered
 // by UiFakes.
-class ClientTest : public ::testing::Test {
+class ClientTest : public RecordWindowTest<TfrmClienti> {
 protected:
-    void SetUp() override {
-        window = std::make_unique<TfrmClienti>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override { window.reset(); }
-
-    qint64 archiveSize() const { return QFileInfo(folder.file(clientArchive)).size(); }
-
-    static void click(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
-
-    TempProgramFolder folder;
-    UiFakes ui;
-    std::unique_ptr<TfrmClienti> window;
+    ClientTest()
+        : RecordWindowTest(Layouts::clienti(), std::nullopt) {}
 };

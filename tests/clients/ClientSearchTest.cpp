@@ -138,7 +138,7 @@ TEST_F(ClientTest, SearchReportsAnArchiveItCannotOpenAndStaysOnTheFilters) {
     TfrmTrovaClienti found(window.get());
     found.show();
     search(found, {{"txtCognome", QStringLiteral("rossi")}});
-    EXPECT_EQ(ui.onlyMessage(), clientAccessMessage());
+    EXPECT_EQ(ui.onlyMessage(), archiveAccessMessage());
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Plain);
     EXPECT_TRUE(found.panAvvio->isVisible());
     EXPECT_FALSE(found.panContainer->isVisible());

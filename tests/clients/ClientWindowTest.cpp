@@ -394,7 +394,7 @@ TEST_F(ClientTest, ArchiveFailuresShowTheAccessMessageAsAnError) {
         click(command);
         ASSERT_EQ(ui.messages.size(), 1u) << command->objectName().toStdString();
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error) << command->objectName().toStdString();
-        EXPECT_EQ(ui.messages[0].text, clientAccessMessage());
+        EXPECT_EQ(ui.messages[0].text, archiveAccessMessage());
     }
     // Duplica had already made the sheet a new one when it found the archive closed to it.
     EXPECT_EQ(window->lblPosizione->text(), QString());

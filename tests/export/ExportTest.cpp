@@ -8,6 +8,7 @@
 #include "export/ExportTableModel.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockedPath.h"
+#include "support/QtPrinting.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -22,13 +23,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
 
 namespace {
 

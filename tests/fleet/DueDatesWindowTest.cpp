@@ -7,6 +7,7 @@
 #include "support/ListArchives.h"
 #include "support/LockedPath.h"
 #include "support/OwnerWindow.h"
+#include "support/QtPrinting.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
@@ -17,10 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "cli/CliRun.h"
 #include "fleetcore/DueCalendar.h"
 #include "platform/Clock.h"
+#include "support/QtPrinting.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -16,10 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Layouts.h"
 #include "archive/StorageError.h"
+#include "support/LockHolder.h"
+#include "support/RecordWindowFixture.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 
@@ -32,10 +34,7 @@ TEST(ArchiveGuard, AFailureStopsTheCommandAndShowsTheAccessMessageOfTheCallersKi
         EXPECT_FALSE(reachedTheEnd);
         ASSERT_EQ(fakes.messages.size(), 1u);
         EXPECT_EQ(fakes.messages[0].kind, kind);
-        EXPECT_EQ(fakes.messages[0].text,
-                  QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                                 "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                                 "installazione del programma."));
+        EXPECT_EQ(fakes.messages[0].text, archiveAccessMessage());
     }
 }
 
@@ -69,20 +68,8 @@ protected:
 // painting instead of freezing, and the record is saved once the other copy is done.
 TEST(ArchiveGuard, AWaitForAnotherCopysWriteIsShownAndThenTheWorkGoesOn) {
     TempProgramFolder folder;
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ArchiveFile file(Layouts::clienti());
-        file.whileLocked([&] {
-            (void)!::write(held[1], "x", 1);
-            ::usleep(400 * 1000);
-        });
-        _exit(0);
-    }
-    char got = 0;
-    ASSERT_EQ(::read(held[0], &got, 1), 1);
+    LockHolder other(Layouts::clienti(), std::chrono::milliseconds(400));
+    ASSERT_TRUE(other.holding());
 
     UiFakes fakes;
     QMainWindow window;
@@ -95,8 +82,7 @@ TEST(ArchiveGuard, AWaitForAnotherCopysWriteIsShownAndThenTheWorkGoesOn) {
         position = file.append(Record(Layouts::clienti()));
     });
     qApp->removeEventFilter(&watch);
-    int status = 0;
-    waitpid(child, &status, 0);
+    other.wait();
 
     EXPECT_TRUE(done);
     EXPECT_EQ(position, 1);

@@ -98,7 +98,7 @@ TEST_F(NumberingTest, AStartThatCannotBeWrittenIsReportedAndTheWindowStaysOpen) 
         EXPECT_TRUE(numbering.isVisible());
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(ui.messages[0].text, accessMessage());
+        EXPECT_EQ(ui.messages[0].text, archiveAccessMessage());
         numbering.btnAnnulla->click();
     });
 }

@@ -5,6 +5,7 @@
 #include "archive/Record.h"
 #include "platform/Clock.h"
 #include "support/OwnerWindow.h"
+#include "support/RecordWindowFixture.h"
 #include "support/TempProgramFolder.h"
 #include "support/UiFakes.h"
 #include "workorders/TfrmInterventi.h"
@@ -17,14 +18,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
-}
 
 // One sheet as a test writes it: the fields the lists show and filter on; the rest stay empty.
 struct Sheet {
@@ -67,17 +60,8 @@ inline void writeSheets(std::initializer_list<Sheet> sheets) {
 
 inline const QString archiveName = QStringLiteral("Schede_Interventi_Carrozzeria.pro");
 
-inline QString accessMessage() {
-    return QStringLiteral(
-        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
-}
-
-// Replaces the archive by a folder of the same name: every open fails.
 inline void breakArchive(const TempProgramFolder& folder) {
-    QFile::remove(folder.file(archiveName));
-    ASSERT_TRUE(QDir().mkdir(folder.file(archiveName)));
+    breakArchive(folder, Layouts::interventi());
 }
 
 // A fresh program folder with the real work-order window as the owner of the list windows, the

@@ -158,7 +158,7 @@ TEST_F(SearchWindowTest, AnArchiveThatCannotBeOpenedIsToldAndTheFiltersStay) {
     searchFor({{"txtCliente", QStringLiteral("rossi")}});
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Plain);
-    EXPECT_EQ(ui.messages[0].text, accessMessage());
+    EXPECT_EQ(ui.messages[0].text, archiveAccessMessage());
     EXPECT_TRUE(search->panAvvio->isVisible());
     EXPECT_TRUE(search->lblAttendere->isVisible()); // the waiting text stays up after a failure
     EXPECT_EQ(search->lblAttendere->text(), QStringLiteral("Ricerca schede in corso. Attendere..."));

@@ -139,7 +139,7 @@ TEST_F(WorkOrderTest, NuovoWithAStartThatIsNotANumberFailsAfterClearing) {
         ui.messages.clear();
         window->txtCliente->setText(QStringLiteral("resto"));
         click(window->cmdNuovo);
-        EXPECT_EQ(ui.onlyMessage(), accessMessage()) << c.start;
+        EXPECT_EQ(ui.onlyMessage(), archiveAccessMessage()) << c.start;
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
         EXPECT_EQ(window->txtCliente->text(), QString());
         EXPECT_EQ(window->txtNumScheda->text(), QString()) << c.start;

@@ -4,8 +4,8 @@
 #include "archive/Layouts.h"
 #include "archive/Record.h"
 #include "platform/Clock.h"
+#include "support/RecordWindowFixture.h"
 #include "support/TempProgramFolder.h"
-#include "support/UiFakes.h"
 #include "ui/PictureFrame.h"
 #include "workorders/TfrmInterventi.h"
 
@@ -24,20 +24,10 @@ inline const QDate today(2024, 3, 12);
 
 // The real window on a fresh program folder, with the desktop seams answered by UiFakes and today
 // fixed at 12/03/2024.
-class WorkOrderTest : public ::testing::Test {
+class WorkOrderTest : public RecordWindowTest<TfrmInterventi> {
 protected:
-    void SetUp() override {
-        Clock::setSource([] { return QDateTime(today, QTime(9, 30)); });
-        window = std::make_unique<TfrmInterventi>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override {
-        window.reset();
-        Clock::setSource({});
-    }
+    WorkOrderTest()
+        : RecordWindowTest(Layouts::interventi(), today) {}
 
     // Sheets numbered "1".."n" with client "CLIENTE i", appended to the archive.
     void writeSheets(int n) const {
@@ -55,15 +45,6 @@ protected:
         }
     }
 
-    Record recordAt(qint64 position) const {
-        ArchiveFile archive(Layouts::interventi());
-        Record record(Layouts::interventi());
-        archive.readAt(position, record);
-        return record;
-    }
-
-    qint64 archiveSize() const { return QFileInfo(folder.file(archiveName)).size(); }
-
     void fillRequired() const {
         window->txtNumScheda->setText(QStringLiteral("42"));
         window->txtData->setText(QStringLiteral("12/03/2024"));
@@ -73,17 +54,4 @@ protected:
         window->txtTarga->setText(QStringLiteral("AB123CD"));
         window->txtMarca->setText(QStringLiteral("Fiat Panda"));
     }
-
-    static void click(QToolButton* command) { QTest::mouseClick(command, Qt::LeftButton); }
-
-    TempProgramFolder folder;
-    UiFakes ui;
-    std::unique_ptr<TfrmInterventi> window;
 };
-
-inline QString accessMessage() {
-    return QStringLiteral(
-        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
-}

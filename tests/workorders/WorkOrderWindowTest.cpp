@@ -362,7 +362,7 @@ TEST_F(WorkOrderTest, ArchiveFailuresShowTheAccessMessageOfEachCommandsKind) {
         click(window.get()->*command);
         ASSERT_EQ(ui.messages.size(), 1u) << (window.get()->*command)->objectName().toStdString();
         EXPECT_EQ(ui.messages[0].kind, kind) << (window.get()->*command)->objectName().toStdString();
-        EXPECT_EQ(ui.messages[0].text, accessMessage());
+        EXPECT_EQ(ui.messages[0].text, archiveAccessMessage());
     }
     // Every command failed on opening the archive, before it changed anything on screen.
     EXPECT_EQ(window->txtNumScheda->text(), QStringLiteral("42"));
@@ -375,7 +375,7 @@ TEST_F(WorkOrderTest, AFailedAppendLeavesTheSheetNew) {
         const FileSizeLimit full(100); // room for no record
         click(window->cmdSalva);
     }
-    EXPECT_EQ(ui.onlyMessage(), accessMessage());
+    EXPECT_EQ(ui.onlyMessage(), archiveAccessMessage());
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Plain);
     EXPECT_EQ(window->lblPosizione->text(), QString());
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Foto_A_1.jpg"))))
