@@ -2,6 +2,7 @@
 
 #include "archive/Layouts.h"
 #include "export/TfrmExpAutoparco.h"
+#include "fleet/TfrmScadenze.h"
 #include "fleet/TfrmSlideshow_Automezzi.h"
 #include "fleet/TfrmTrovaAutomezzi.h"
 #include "lists/RecordDisplay.h"
@@ -155,6 +156,9 @@ void TfrmAutoparco::buildControls() {
                               QStringLiteral("Esegui lo slide show del parco automezzi."));
     cmdGuida = newCommand(central, "cmdGuida", QStringLiteral("Guida"), "help-browser",
                           QStringLiteral("Visualizza la guida in linea."));
+    cmdScadenze = newCommand(central, "cmdScadenze", QStringLiteral("Scadenze"), "x-office-calendar",
+                             QStringLiteral("Visualizza le scadenze di revisione, tagliando, assicurazione e "
+                                            "bollo del parco automezzi."));
     cmdEsci = newCommand(central, "cmdEsci", QStringLiteral("Esci"), "application-exit",
                          QStringLiteral("Esci da questa schermata."));
 
@@ -183,7 +187,7 @@ void TfrmAutoparco::buildLayout() {
     QFrame* commands = commandBar({{cmdNuovo, cmdDuplica, cmdSalva},
                                    {cmdTrova, cmdFile, cmdAnteprima, cmdStampa},
                                    {cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo},
-                                   {cmdEsporta, cmdSlideshow, cmdGuida}},
+                                   {cmdEsporta, cmdSlideshow, cmdGuida, cmdScadenze}},
                                   {cmdEsci});
 
     // Every field with its caption above it; a group is a grid of such cells.
@@ -348,6 +352,7 @@ void TfrmAutoparco::wireBehaviour() {
     connect(cmdEsci, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsciClick);
     connect(cmdFile, &QToolButton::clicked, this, &TfrmAutoparco::cmdFileClick);
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAutoparco::cmdEsportaClick);
+    connect(cmdScadenze, &QToolButton::clicked, this, &TfrmAutoparco::cmdScadenzeClick);
 }
 
 QList<QLineEdit*> TfrmAutoparco::fields() const {
@@ -428,6 +433,13 @@ void TfrmAutoparco::cmdSlideshowClick() {
 
 void TfrmAutoparco::cmdGuidaClick() {
     HelpPages::open(this, HelpTopic::Fleet);
+}
+
+// The list's owner is this window, so the vehicle it opens is shown here, in place of the sheet on
+// screen, as the search does.
+void TfrmAutoparco::cmdScadenzeClick() {
+    TfrmScadenze list(this);
+    ModalRunner::exec(list);
 }
 
 void TfrmAutoparco::cmdEsciClick() {

@@ -69,6 +69,7 @@ public:
     QToolButton* cmdEsporta;
     QToolButton* cmdSlideshow;
     QToolButton* cmdGuida;
+    QToolButton* cmdScadenze;
     QToolButton* cmdEsci;
 
     void cmdNuovoClick();
@@ -80,6 +81,8 @@ public:
     void cmdStampaClick();
     void cmdSlideshowClick();
     void cmdGuidaClick();
+    // The fleet's due dates; a double click there brings that vehicle back into this window.
+    void cmdScadenzeClick();
     void cmdEsciClick();
 
     // The routines shared with the vehicle search, which opens a vehicle here.

@@ -1,5 +1,7 @@
 #include "FleetFixture.h"
 
+#include "fleet/TfrmScadenze.h"
+#include "lists/SummaryList.h"
 #include "media/PhotoSlot.h"
 #include "media/TfrmCalendario.h"
 #include "support/WindowChecks.h"
@@ -323,6 +325,8 @@ TEST_F(FleetTest, HoveringACommandDescribesItInTheStatusLine) {
             {"cmdEsporta", "Esporta l'archivio in Excel."},
             {"cmdSlideshow", "Esegui lo slide show del parco automezzi."},
             {"cmdGuida", "Visualizza la guida in linea."},
+            {"cmdScadenze",
+             "Visualizza le scadenze di revisione, tagliando, assicurazione e bollo del parco automezzi."},
             {"cmdEsci", "Esci da questa schermata."},
             {"btnCaricaFoto", "Carica una foto."},
             {"btnSalvaFoto", "Salva la foto su disco."},
@@ -342,9 +346,59 @@ TEST_F(FleetTest, CommandsOpenTheirWindowsOwnedByThisSheet) {
         {&TfrmAutoparco::cmdGuida, "TfrmGuida| Guida all'utilizzo del software|"},
         {&TfrmAutoparco::cmdFile, "TfrmAllegaCartella| Allega file|autoparco"},
         {&TfrmAutoparco::cmdEsporta, "TfrmExpAutoparco| Esportazione archivio veicoli in Excel|"},
+        {&TfrmAutoparco::cmdScadenze, "TfrmScadenze| Scadenze del parco automezzi|"},
     };
     for (const auto& [command, expected] : cases)
         EXPECT_EQ(dialogsOpened(ui, window.get(), [&] { click(window.get()->*command); }),
                   QStringList{QString::fromUtf8(expected)});
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// The due-date list opened from this window brings the chosen vehicle back into this very window, with
+// its photo, in place of the sheet on screen: no second vehicle window appears.
+TEST_F(FleetTest, DueDateListOpensItsVehicleInThisWindow) {
+    writeVehicles({{.tipo = QStringLiteral("Autovettura"),
+                    .marca = QStringLiteral("Fiat"),
+                    .modello = QStringLiteral("Panda"),
+                    .targa = QStringLiteral("AB123CD"),
+                    .scadRevisione = QStringLiteral("01/03/2024")},
+                   {.tipo = QStringLiteral("Furgone"),
+                    .marca = QStringLiteral("Iveco"),
+                    .modello = QStringLiteral("Daily"),
+                    .targa = QStringLiteral("CD456EF"),
+                    .note = QStringLiteral("il furgone"),
+                    .scadBollo = QStringLiteral("20/03/2024")}});
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Autoparco")));
+    ASSERT_TRUE(solid(Qt::blue).save(photoFile(2)));
+    click(window->cmdPrimo);
+    window->txtNote->setText(QStringLiteral("typed before"));
+    const auto vehicleWindows = [] {
+        qsizetype n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            n += qobject_cast<TfrmAutoparco*>(top) ? 1 : 0;
+        return n;
+    };
+    const qsizetype before = vehicleWindows();
+
+    QStringList lines;
+    ui.onDialog = [&](QDialog& dialog) {
+        auto* list = qobject_cast<TfrmScadenze*>(&dialog);
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return int(QDialog::Rejected);
+        lines = list->lstRecords->lines();
+        if (list->lstRecords->count() == 2)
+            doubleClickLine(list->lstRecords, 1); // 20/03/2024, the van
+        return list->result();
+    };
+    click(window->cmdScadenze);
+
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("CD456EF"))) << lines[1].toStdString();
+    EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(window->txtMarca->text(), QStringLiteral("Iveco"));
+    EXPECT_EQ(window->txtNote->text(), QStringLiteral("il furgone"));
+    EXPECT_TRUE(looksLike(window->imgFoto->picture(), Qt::blue));
+    EXPECT_EQ(vehicleWindows(), before);
     EXPECT_TRUE(ui.messages.empty());
 }
