@@ -56,7 +56,7 @@ QIcon icon(const QString& name) {
 QToolButton* barCommand(QWidget* parent, const QString& name, const QString& caption, const QString& iconName,
                         const QString& status) {
     QToolButton* button = captioned(parent, name, caption, icon(iconName), 32, status);
-    button->setMinimumWidth(58);
+    button->setMinimumWidth(48);
     return button;
 }
 

@@ -49,7 +49,7 @@ QString recordWindow() {
                "#panSfondo { background: @windowBackground; }"
                "#panComandi { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF,"
                "  stop:1 @commandBarShade); border-bottom: 1px solid @commandBarLine; }"
-               "#panComandi QToolButton { color: @commandText; padding: 2px 3px;"
+               "#panComandi QToolButton { color: @commandText; padding: 2px 1px;"
                "  border: 1px solid transparent; border-radius: 4px; }"
                "#panComandi QToolButton:hover { background: #FFFFFF; border: 1px solid @commandHover; }"
                "#panComandi QToolButton:pressed { background: @commandPressed; }"

@@ -68,18 +68,22 @@ void RecordWindow::addStyle(const QString& rules) {
 QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QList<QWidget*>& end) {
     auto* bar = new QFrame(centralWidget());
     bar->setObjectName(QStringLiteral("panComandi"));
+    // Tight, in the sheet's small type: sixteen commands and the position fit the fleet's 996-pixel
+    // sheet, every caption whole. Each command gets the type itself: a styled button keeps the font it
+    // had when it was created.
+    QFont captions = font();
+    captions.setPointSizeF(8);
     auto* row = new QHBoxLayout(bar);
-    // Tight: fifteen commands and the position fit the fleet's 996-pixel sheet.
-    row->setContentsMargins(4, 2, 4, 2);
+    row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(0);
     for (qsizetype g = 0; g < groups.size(); ++g) {
         if (g > 0) {
             auto* line = new QFrame(bar);
             line->setFrameShape(QFrame::VLine);
             line->setObjectName(QStringLiteral("sepComandi"));
-            row->addSpacing(2);
+            row->addSpacing(1);
             row->addWidget(line);
-            row->addSpacing(2);
+            row->addSpacing(1);
         }
         for (QWidget* command : groups[g]) {
             if (command == lblPosizione) {
@@ -87,14 +91,18 @@ QFrame* RecordWindow::commandBar(const QList<QList<QWidget*>>& groups, const QLi
                 // where they are at any position.
                 const int digits =
                     QFontMetrics(lblPosizione->font()).horizontalAdvance(QStringLiteral("0000000"));
-                lblPosizione->setFixedSize(digits + 24, 30);
+                lblPosizione->setFixedSize(digits + 16, 30);
+            } else {
+                command->setFont(captions);
             }
             row->addWidget(command);
         }
     }
     row->addStretch();
-    for (QWidget* command : end)
+    for (QWidget* command : end) {
+        command->setFont(captions);
         row->addWidget(command);
+    }
     return bar;
 }
 

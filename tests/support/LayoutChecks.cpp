@@ -1,5 +1,6 @@
 #include "support/LayoutChecks.h"
 
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -19,5 +20,18 @@ void expectWholeAndApart(const QWidget& window, const QList<const QWidget*>& par
         for (qsizetype j = i + 1; j < parts.size(); ++j)
             EXPECT_FALSE(place.intersects(placeIn(window, *parts[j])))
                 << name << " overlaps " << parts[j]->objectName().toStdString();
+    }
+}
+
+void expectCaptionsWhole(const QWidget& window) {
+    for (const QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty() ||
+            button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        const QSize wanted = button->sizeHint();
+        EXPECT_GE(button->width(), wanted.width())
+            << button->objectName().toStdString() << " \"" << button->text().toStdString()
+            << "\" is too narrow for its caption";
+        EXPECT_GE(button->height(), wanted.height()) << button->objectName().toStdString() << " is too low";
     }
 }
