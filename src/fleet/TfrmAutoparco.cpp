@@ -17,6 +17,7 @@
 #include "ui/CommandButtons.h"
 #include "ui/EnterChain.h"
 #include "ui/HelpPages.h"
+#include "ui/HouseStyle.h"
 #include "ui/InputRules.h"
 #include "ui/PictureFrame.h"
 
@@ -298,12 +299,13 @@ void TfrmAutoparco::buildLayout() {
     centring->setContentsMargins(0, 0, 0, 0);
     centring->addWidget(sheet, 0, 0, Qt::AlignHCenter);
 
-    addStyle(QStringLiteral(
-        "#panSfondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @printBlue, stop:1 "
-        "#FFFFFF); }"
-        "#panScheda { background: @windowBackground; border: 1px solid @panelFrame; border-radius: 6px; }"
-        "QLineEdit[white=\"true\"] { background: #FFFFFF; }"
-        "QLineEdit[white=\"true\"]:focus { background: @focusYellow; }"));
+    addStyle(
+        QStringLiteral("#panSfondo { background: %1; }")
+            .arg(HouseStyle::gradientToWhite(HouseStyle::printBlue)) +
+        QStringLiteral(
+            "#panScheda { background: @windowBackground; border: 1px solid @panelFrame; border-radius: 6px; }"
+            "QLineEdit[white=\"true\"] { background: #FFFFFF; }"
+            "QLineEdit[white=\"true\"]:focus { background: @focusYellow; }"));
 
     const QList<QLineEdit*> order = fields();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)

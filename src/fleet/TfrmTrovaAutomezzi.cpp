@@ -5,6 +5,7 @@
 #include "archive/Record.h"
 #include "archive/TextRules.h"
 #include "print/SummaryListSheet.h"
+#include "ui/HouseStyle.h"
 #include "ui/NamedControls.h"
 
 #include <QLabel>
@@ -44,6 +45,16 @@ TfrmTrovaAutomezzi::TfrmTrovaAutomezzi(QWidget* owner)
     txtMeccanico = filterBox("Meccanico");
     txtProprietario = filterBox("Proprietario");
     txtNote = filterBox("Note");
+
+    // The search stands on the steel-blue gradient, which shows through its panels' veil of white;
+    // the hint under the list is crimson.
+    setStyleSheet(HouseStyle::sheet(
+        QStringLiteral("#frmTrovaAutomezzi { background: %1; }"
+                       "#panAvvio, #panContainer { background: rgba(255, 255, "
+                       "255, 150); border: 1px solid @panelFrame; "
+                       "border-radius: 6px; }"
+                       "#lblRigo03 { color: %2; }")
+            .arg(HouseStyle::gradientToWhite(HouseStyle::steelBlue), hintColour.name(QColor::HexRgb))));
 }
 
 QWidget* TfrmTrovaAutomezzi::lineTarget() const {

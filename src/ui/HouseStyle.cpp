@@ -31,6 +31,11 @@ QString sheet(QString text) {
     return text;
 }
 
+QString gradientToWhite(const QColor& top) {
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 #FFFFFF)")
+        .arg(top.name(QColor::HexRgb).toUpper());
+}
+
 QString editBoxes() {
     return sheet(QStringLiteral(
         "QLineEdit { background: @fieldBackground; border: 1px solid @fieldFrame; border-radius: 2px;"

@@ -32,12 +32,18 @@ inline const QColor commandSeparator{0xB7, 0xC6, 0xD6};
 // The print windows: their background runs from this blue down to white.
 inline const QColor printBlue{0x42, 0x7A, 0xA8};
 
+// Steel blue: the top of the vehicle search's background.
+inline const QColor steelBlue{0x46, 0x82, 0xB4};
+
 // Texts that ask the user to wait.
 inline const QColor waitingRed{0xB2, 0x22, 0x22};
 
 // A style sheet written with the colours' names (@fieldBackground, @titleBlue, ...) in place of
 // their values.
 QString sheet(QString text);
+
+// A background running from `top` at the top down to white, as a style sheet's background value.
+QString gradientToWhite(const QColor& top);
 
 // The edit boxes, combos and memos of a record window.
 QString editBoxes();

@@ -3,6 +3,7 @@
 #include "archive/FleetLists.h"
 #include "fleet/TfrmTrovaAutomezzi.h"
 #include "lists/SummaryList.h"
+#include "ui/HouseStyle.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -96,4 +97,32 @@ TEST_F(FleetSearchTest, DoubleClickShowsTheVehicleInTheFleetWindow) {
     EXPECT_EQ(window->lblPosizione->text(), QStringLiteral("3"));
     EXPECT_TRUE(looksLike(window->imgFoto->picture(), Qt::blue));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// The window stands on a gradient from steel blue at the top to white at the bottom, seen through the
+// panels; the hint under the list is crimson.
+TEST_F(FleetSearchTest, StandsOnASteelBlueGradientWithACrimsonHint) {
+    const auto near = [](QColor seen, QColor wanted) {
+        return qAbs(seen.red() - wanted.red()) < 24 && qAbs(seen.green() - wanted.green()) < 24 &&
+               qAbs(seen.blue() - wanted.blue()) < 24;
+    };
+    for (bool results : {false, true}) {
+        if (results)
+            QTest::mouseClick(search->btnCerca, Qt::LeftButton);
+        const QImage shot = search->grab().toImage();
+        const int x = shot.width() / 2;
+        EXPECT_TRUE(near(shot.pixelColor(x, 2), HouseStyle::steelBlue))
+            << shot.pixelColor(x, 2).name().toStdString();
+        EXPECT_TRUE(near(shot.pixelColor(x, shot.height() - 3), Qt::white))
+            << shot.pixelColor(x, shot.height() - 3).name().toStdString();
+        // Through the panel's veil the top is still blue, clearly bluer than the bottom.
+        const QColor top = shot.pixelColor(x, 17);
+        EXPECT_GT(top.blue() - top.red(), 40) << top.name().toStdString();
+    }
+    const QImage hint = search->lblRigo03->grab().toImage();
+    bool crimson = false;
+    for (int y = 0; y < hint.height() && !crimson; ++y)
+        for (int x = 0; x < hint.width() && !crimson; ++x)
+            crimson = near(hint.pixelColor(x, y), TfrmTrovaAutomezzi::hintColour);
+    EXPECT_TRUE(crimson) << "the hint is drawn in crimson";
 }

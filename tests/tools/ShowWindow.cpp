@@ -115,7 +115,7 @@ void writeSampleFleet() {
           F{V::Modello, QStringLiteral("Daily 35C15")}, F{V::Targa, QStringLiteral("CP174ZX")},
           F{V::Autista, QStringLiteral("Trasporti Emiliani S.r.l.")},
           F{V::TelAutista, QStringLiteral("0521 998877")}, F{V::ScadRevisione, in(4)},
-          F{V::ScadTagliando, in(-2)}, F{V::ScadBollo, in(26)}}},
+          F{V::ScadTagliando, in(2)}, F{V::ScadBollo, in(26)}}},
         {{F{V::Tipo, QStringLiteral("Autovettura")}, F{V::Marca, QStringLiteral("Lancia")},
           F{V::Modello, QStringLiteral("Ypsilon")}, F{V::Targa, QStringLiteral("DW211ZX")},
           F{V::Autista, QStringLiteral("Verdi Giuseppe")}, F{V::TelAutista, QStringLiteral("340 5566778")},
@@ -171,8 +171,14 @@ int showApplication(const QString& which, const QString& folder) {
         fleet->cmdPrimoClick();
         if (which == QLatin1StringView("scadenze"))
             QTimer::singleShot(300, fleet, [fleet] { fleet->cmdScadenzeClick(); });
-        else if (which == QLatin1StringView("trova-automezzi"))
+        else if (which == QLatin1StringView("trova-automezzi")) {
+            // The search lists the whole fleet, as Cerca with no key does.
+            QTimer::singleShot(800, fleet, [] {
+                if (auto* search = qobject_cast<TfrmTrovaAutomezzi*>(QApplication::activeModalWidget()))
+                    search->btnCerca->click();
+            });
             QTimer::singleShot(300, fleet, [fleet] { fleet->cmdTrovaClick(); });
+        }
     }
     return QApplication::exec();
 }
