@@ -27,7 +27,11 @@ ArchiveFile::ArchiveFile(const Layout& layout, const QString& folder, Access acc
     , m_path(pathOf(layout, folder))
     , m_access(access)
     , m_file(m_path) {
-    if (access == Access::ReadOnly) {
+    open();
+}
+
+void ArchiveFile::open() {
+    if (m_access == Access::ReadOnly) {
         const QString why = RegularFile::open(m_file, QIODevice::ReadOnly);
         if (!why.isEmpty())
             fail(QStringLiteral("impossibile aprire l'archivio %1: %2").arg(m_path, why));
@@ -101,8 +105,43 @@ void ArchiveFile::writeRecordAt(qint64 pos, const Record& buffer) {
 }
 
 void ArchiveFile::whileLocked(const std::function<void()>& work) {
-    FileLock::hold(m_file, m_access == Access::ReadOnly ? FileLock::Mode::Shared : FileLock::Mode::Exclusive,
-                   work);
+    const auto mode = m_access == Access::ReadOnly ? FileLock::Mode::Shared : FileLock::Mode::Exclusive;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d)
+            : depth(d) {
+            ++depth;
+        }
+        ~Depth() { --depth; }
+    };
+    // Inside a call already under way the file is the one that call checked, and closing it would
+    // drop the lock that call holds.
+    if (m_lockDepth > 0) {
+        const Depth inner(m_lockDepth);
+        FileLock::hold(m_file, mode, work);
+        return;
+    }
+    // The lock is taken on the open file; only once it is held can a replacement no longer happen
+    // unseen, since whoever replaces an archive holds its lock while it does.
+    for (int attempt = 1;; ++attempt) {
+        bool replaced = false;
+        {
+            const Depth outer(m_lockDepth);
+            FileLock::hold(m_file, mode, [&] {
+                replaced = !RegularFile::isAt(m_file, m_path);
+                if (!replaced)
+                    work();
+            });
+        }
+        if (!replaced)
+            return;
+        if (attempt == 3)
+            fail(QStringLiteral("l'archivio %1 continua a essere sostituito da un altro programma")
+                     .arg(m_path));
+        m_file.close();
+        m_file.setFileName(m_path);
+        open();
+    }
 }
 
 void ArchiveFile::writeAt(qint64 pos, const Record& buffer) {

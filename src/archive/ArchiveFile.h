@@ -53,6 +53,9 @@ public:
     // with no record half-written); read-write, it is exclusive. While another holder keeps it, the
     // wait is told to the thread's FileLock::WaitScope; after FileLock::waitLimitMs it throws
     // StorageError. Appending to this archive from inside `work` on the same thread does not wait.
+    // When another program has put a new file at the archive's name meanwhile (a restore renames the
+    // backup's copy over it), the archive is opened again and `work` runs on the file now at the name,
+    // so nothing is written into a file that no one will read again.
     void whileLocked(const std::function<void()>& work);
 
     // Visits every whole record in file order, many records at a time, without copying them:
@@ -92,6 +95,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void failChanged() const;
+    void open();
     void writeRecordAt(qint64 pos, const Record& buffer);
     void checkPosition(qint64 pos) const;
 
@@ -100,4 +104,5 @@ private:
     Access m_access;
     QFile m_file;
     qint64 m_position = 0;
+    int m_lockDepth = 0; // whileLocked calls under way on this object
 };

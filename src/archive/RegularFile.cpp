@@ -60,6 +60,16 @@ QString open(QFile& file, QIODevice::OpenMode mode, Create create, bool* missing
     return {};
 }
 
+bool isAt(const QFile& file, const QString& path) {
+    struct stat open {};
+    struct stat named {};
+    if (::fstat(file.handle(), &open) != 0)
+        return true; // nothing to compare with: the write itself will tell
+    if (::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 #else
 
 // Pipes on Windows live outside the folders, so a look at the name before opening is enough here.
@@ -72,6 +82,11 @@ QString open(QFile& file, QIODevice::OpenMode mode, Create create, bool* missing
     if (!file.open(mode | (create == Create::New ? QIODevice::NewOnly : QIODevice::ExistingOnly)))
         return file.errorString();
     return {};
+}
+
+// Windows refuses to rename over or delete a file that is open without delete sharing, as ours are.
+bool isAt(const QFile&, const QString&) {
+    return true;
 }
 
 #endif

@@ -18,4 +18,10 @@ enum class Create {
 // included), with `file` closed. `missing`, when given, tells whether the file was not there.
 QString open(QFile& file, QIODevice::OpenMode mode, Create create = Create::No, bool* missing = nullptr);
 
+// Whether the open `file` is still the file that `path` leads to: false once another program has
+// renamed a new file over it or deleted it (a restore from a backup does), so that what is written
+// through it would reach no one. (A file opened here keeps no name of its own: `path` is the one it
+// was opened with.)
+bool isAt(const QFile& file, const QString& path);
+
 } // namespace RegularFile

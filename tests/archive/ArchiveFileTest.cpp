@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -346,6 +347,37 @@ TEST(ArchiveFile, TheAppendLockBelongsToTheOpenArchiveNotToTheProcess) {
     EXPECT_EQ(told.back(), FileLock::Wait::Finished);
     // Nothing but the archive in the folder: the lock needs no file of its own.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Clienti.pro"}));
+}
+
+// A restore renames the backup's archive over the one in use. A command that opened the archive just
+// before writes into the file now at the name, never into the replaced one, which nobody reads again.
+TEST(ArchiveFile, AWriteAfterTheArchiveWasReplacedReachesTheFileNowAtItsName) {
+    TempProgramFolder folder;
+    ArchiveFile(Layouts::clienti()).append(clientNamed(QStringLiteral("vecchio")));
+    ArchiveFile writer(Layouts::clienti());
+
+    const QTemporaryDir elsewhere(folder.file(QStringLiteral("ripristino-XXXXXX")));
+    {
+        ArchiveFile restored(Layouts::clienti(), elsewhere.path());
+        restored.append(clientNamed(QStringLiteral("Rossi")));
+        restored.append(clientNamed(QStringLiteral("Bianchi")));
+    }
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(ArchiveFile::pathOf(Layouts::clienti(), elsewhere.path())).constData(),
+                 QFile::encodeName(folder.file(QStringLiteral("Clienti.pro"))).constData()),
+        0);
+
+    EXPECT_EQ(writer.append(clientNamed(QStringLiteral("Verdi"))), 3);
+    writer.writeAt(1, clientNamed(QStringLiteral("Neri")));
+
+    ArchiveFile now(Layouts::clienti());
+    Record record(Layouts::clienti());
+    QStringList surnames;
+    for (qint64 pos = 1; pos <= now.count(); ++pos) {
+        now.readAt(pos, record);
+        surnames << record.text(ClientField::Cognome);
+    }
+    EXPECT_EQ(surnames, QStringList({"Neri", "Bianchi", "Verdi"}));
 }
 
 // A copy of the program that dies while it holds the lock does not keep the others waiting.
