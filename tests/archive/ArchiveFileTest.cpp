@@ -20,6 +20,18 @@
 #include <chrono>
 #include <thread>
 
+// AddressSanitizer installs its own SIGBUS handler, which changes how an unguarded bus error ends.
+#if defined(__SANITIZE_ADDRESS__)
+#define TORVALE_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVALE_UNDER_ASAN 1
+#endif
+#endif
+#ifndef TORVALE_UNDER_ASAN
+#define TORVALE_UNDER_ASAN 0
+#endif
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/mman.h>
@@ -256,12 +268,14 @@ TEST(ArchiveFile, ABusErrorOutsideAScanStillEndsTheProgram) {
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    // Killed by the signal, or (under a sanitizer, which handles it before us) ended by its report.
-    const bool survived = WIFEXITED(status) && (WEXITSTATUS(status) == 3 || WEXITSTATUS(status) == 4);
-    EXPECT_FALSE(survived) << status;
-    EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) ||
-                (WIFEXITED(status) && WEXITSTATUS(status) != 0))
-        << status;
+#if TORVALE_UNDER_ASAN
+    // AddressSanitizer handled SIGBUS before us, so our handler passes the fault on to it: its report
+    // ends the child with its exit code (1 unless ASAN_OPTIONS says otherwise).
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+#else
+    // Nobody handled SIGBUS before us: the fault kills the child as it would have without the guard.
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGBUS) << status;
+#endif
 }
 
 // A named pipe where a file of the program should be would block open() until some other program
