@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
-  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins x11-utils
+  qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins x11-utils xdotool
   libsimpleini-dev libzip-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libsqlite3-dev sqlite3 zip
   fonts-liberation2 fonts-liberation fonts-dejavu-core
