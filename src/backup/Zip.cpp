@@ -12,8 +12,63 @@ namespace {
 
 constexpr qint64 chunkBytes = 1 << 20;
 
+// The library's own texts are English: the user reads what went wrong in Italian, with the system's
+// reason after it where there is one.
+QString italianReason(int code) {
+    struct Reason {
+        int code;
+        const char* text;
+    };
+    // clang-format off
+    static constexpr Reason reasons[] = {
+        {ZIP_ER_MULTIDISK, "archivio zip diviso su più dischi"},
+        {ZIP_ER_RENAME, "impossibile rinominare il file temporaneo"},
+        {ZIP_ER_CLOSE, "impossibile chiudere il file zip"},
+        {ZIP_ER_SEEK, "errore di posizionamento nel file"},
+        {ZIP_ER_READ, "errore di lettura"},
+        {ZIP_ER_WRITE, "errore di scrittura"},
+        {ZIP_ER_CRC, "i dati non corrispondono al loro codice di controllo (CRC)"},
+        {ZIP_ER_ZIPCLOSED, "il file zip è già stato chiuso"},
+        {ZIP_ER_NOENT, "il file non esiste"},
+        {ZIP_ER_EXISTS, "il file esiste già"},
+        {ZIP_ER_OPEN, "impossibile aprire il file"},
+        {ZIP_ER_TMPOPEN, "impossibile creare il file temporaneo"},
+        {ZIP_ER_ZLIB, "errore di compressione"},
+        {ZIP_ER_MEMORY, "memoria insufficiente"},
+        {ZIP_ER_CHANGED, "la voce è stata modificata"},
+        {ZIP_ER_COMPNOTSUPP, "metodo di compressione non supportato"},
+        {ZIP_ER_EOF, "fine del file inattesa"},
+        {ZIP_ER_INVAL, "argomento non valido"},
+        {ZIP_ER_NOZIP, "non è un file zip"},
+        {ZIP_ER_INTERNAL, "errore interno della libreria zip"},
+        {ZIP_ER_INCONS, "file zip danneggiato o incoerente"},
+        {ZIP_ER_REMOVE, "impossibile eliminare il file"},
+        {ZIP_ER_DELETED, "la voce è stata eliminata"},
+        {ZIP_ER_ENCRNOTSUPP, "metodo di cifratura non supportato"},
+        {ZIP_ER_RDONLY, "il file zip è di sola lettura"},
+        {ZIP_ER_NOPASSWD, "manca la password"},
+        {ZIP_ER_WRONGPASSWD, "password errata"},
+        {ZIP_ER_OPNOTSUPP, "operazione non supportata"},
+        {ZIP_ER_INUSE, "risorsa già in uso"},
+        {ZIP_ER_TELL, "errore nel leggere la posizione nel file"},
+        {ZIP_ER_COMPRESSED_DATA, "dati compressi non validi"},
+#ifdef ZIP_ER_CANCELLED
+        {ZIP_ER_CANCELLED, "operazione annullata"},
+#endif
+    };
+    // clang-format on
+    for (const Reason& reason : reasons) {
+        if (reason.code == code)
+            return QString::fromUtf8(reason.text);
+    }
+    return QStringLiteral("errore zip %1").arg(code);
+}
+
 QString reasonOf(zip_error_t* error) {
-    return QString::fromLocal8Bit(zip_error_strerror(error));
+    QString reason = italianReason(zip_error_code_zip(error));
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+        reason += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(zip_error_code_system(error)));
+    return reason;
 }
 
 QString reasonOf(int code) {
