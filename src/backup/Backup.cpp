@@ -317,6 +317,22 @@ QStringList archivePaths(const QDir& folder) {
     return paths;
 }
 
+// What a backup or a restore cut short by a crash or a power cut leaves behind: a half-written zip
+// (libzip's own temporary files beside it too) or an unpacked restore. Only what is a day old goes, so
+// that the work of another copy of the program under way in the same folder is never touched.
+void removeLeftovers(const QDir& folder, const QString& pattern) {
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const QFileInfo& left :
+         folder.entryInfoList({pattern}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (left.lastModified() >= dayAgo || left.isSymLink())
+            continue;
+        if (left.isDir())
+            QDir(left.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(left.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 namespace Backup {
@@ -356,6 +372,7 @@ Created create(const QString& programFolder, const QString& targetFolder, const 
     // Fingerprinting the archives, writing every file, reading every file back.
     Meter meter(progress, archiveBytes + 2 * allBytes);
 
+    removeLeftovers(target, QStringLiteral("Torvale-copia-*.zip.part*"));
     const QString finalPath = uniqueBackupPath(target, when, suffix);
     const QString partPath = finalPath + QStringLiteral(".part");
     QList<Manifest::Entry> written;
@@ -444,6 +461,7 @@ Restored restore(const QString& programFolder, const QString& backupPath, const 
     }
 
     // Unpacked beside the data, on the same disk, so that moving each file into place is a rename.
+    removeLeftovers(folder, QStringLiteral(".torvale-ripristino-*"));
     QTemporaryDir staging(folder.filePath(QStringLiteral(".torvale-ripristino-XXXXXX")));
     if (!staging.isValid())
         throw failed(staging.errorString());

@@ -9,9 +9,12 @@
 #include "backup/Manifest.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +195,42 @@ TEST_F(BackupTest, RestoreKeepsACopyOfWhatItReplacesAndThatCopyBringsBackTheExac
               QStringLiteral("Carrozzeria Neri"));
 }
 
+// A backup or restore cut short by a crash leaves a half-written zip or an unpacked restore behind;
+// the next one clears what is a day old and leaves alone what another copy may be writing now.
+TEST_F(BackupTest, LeftoversOfAnInterruptedBackupOrRestoreAreClearedOnceADayOld) {
+    const auto age = [](const QString& path, int days) {
+        std::filesystem::last_write_time(path.toStdString(), std::filesystem::file_time_type::clock::now() -
+                                                                 std::chrono::hours(24 * days));
+    };
+    const QDir target(backups.path());
+    const QDir folder(shop.path());
+    const QString oldPart = target.filePath(QStringLiteral("Torvale-copia-2026-03-01-0800.zip.part"));
+    const QString oldLibraryPart = oldPart + QStringLiteral(".Xy12Ab");
+    const QString freshPart = target.filePath(QStringLiteral("Torvale-copia-2026-03-14-0929.zip.part"));
+    const QString userFile = target.filePath(QStringLiteral("appunti.zip.part"));
+    for (const QString& path : {oldPart, oldLibraryPart, freshPart, userFile})
+        writeBytes(path, "PK mezzo");
+    for (const QString& path : {oldPart, oldLibraryPart, userFile})
+        age(path, 2);
+    const QString oldRestore = folder.filePath(QStringLiteral(".torvale-ripristino-AbCdEf"));
+    const QString freshRestore = folder.filePath(QStringLiteral(".torvale-ripristino-GhIjKl"));
+    writeBytes(QDir(oldRestore).filePath(QStringLiteral("0")), "dati");
+    writeBytes(QDir(freshRestore).filePath(QStringLiteral("0")), "dati");
+    age(QDir(oldRestore).filePath(QStringLiteral("0")), 2);
+    age(oldRestore, 2);
+
+    const QString backup = Backup::create(shop.path(), backups.path(), when).path;
+    EXPECT_FALSE(QFileInfo::exists(oldPart));
+    EXPECT_FALSE(QFileInfo::exists(oldLibraryPart));
+    EXPECT_TRUE(QFileInfo::exists(freshPart)) << "another copy may be writing it now";
+    EXPECT_TRUE(QFileInfo::exists(userFile)) << "not a name the program gives";
+    EXPECT_TRUE(QFileInfo::exists(oldRestore)) << "only a restore clears its own leftovers";
+
+    Backup::restore(shop.path(), backup, Backup::verify(backup), backups.path(), when.addDays(1));
+    EXPECT_FALSE(QFileInfo::exists(oldRestore));
+    EXPECT_TRUE(QFileInfo::exists(freshRestore));
+}
+
 TEST_F(BackupTest, DamagedBackupsAreRefusedByVerifyAndRestoreAndNothingIsWritten) {
     const QString good = Backup::create(shop.path(), backups.path(), when).path;
     QFile goodFile(good);
@@ -236,6 +275,8 @@ TEST_F(BackupTest, DamagedBackupsAreRefusedByVerifyAndRestoreAndNothingIsWritten
              zip.close();
          },
          "manca l'elenco"},
+        {"no zip at all", [&](const QString& path) { writeBytes(path, QByteArray(4096, 'x')); },
+         "non è un file zip"},
     };
     const auto before = snapshot(shop.path());
     for (const Case& c : cases) {
@@ -249,6 +290,10 @@ TEST_F(BackupTest, DamagedBackupsAreRefusedByVerifyAndRestoreAndNothingIsWritten
         } catch (const BackupError& e) {
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("Attenzione: "))) << e.what();
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.says))) << e.what();
+            // The zip library's own reasons are English: none reaches the user.
+            EXPECT_FALSE(e.message().contains(
+                QRegularExpression(QStringLiteral("\\b(error|archive|Not a|file of|inconsistent)\\b"))))
+                << e.what();
         }
         const CliResult verified = runCli({QStringLiteral("verify-backup"), damaged});
         EXPECT_EQ(verified.exitCode, 1) << verified.err.toStdString();
