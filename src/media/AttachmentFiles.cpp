@@ -1,5 +1,6 @@
 #include "media/AttachmentFiles.h"
 
+#include "archive/Cp1252.h"
 #include "archive/StorageError.h"
 #include "platform/ProgramFolder.h"
 
@@ -18,6 +19,21 @@ QString bareName(const QString& path) {
     const qsizetype separator =
         std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(separator + 1);
+}
+
+QString storableName(const QString& name) {
+    QString stored;
+    for (const char32_t c : name.toUcs4()) {
+        if (c != U'?' && Cp1252::encodeChar(c) == Cp1252::replacement)
+            stored += QLatin1Char('_');
+        else
+            stored += QString::fromUcs4(&c, 1);
+    }
+    if (stored.size() <= maxNameChars)
+        return stored;
+    const qsizetype dot = stored.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && stored.size() - dot <= 16 ? stored.mid(dot) : QString();
+    return stored.left(maxNameChars - extension.size()) + extension;
 }
 
 bool isBareName(const QString& name) {

@@ -13,6 +13,14 @@ QString folder(const QString& programFolder = {});
 // The file-name part of a chosen file's path, after the last "/" or "\".
 QString bareName(const QString& path);
 
+// The longest name the attachment fields of the three archives hold.
+inline constexpr int maxNameChars = 250;
+
+// The name a copy of a file named `name` is kept under, so that the name the record stores leads back
+// to it: each character the archives' code page cannot store becomes "_" (it would come back as "?"),
+// and a name too long for the field is shortened before its extension.
+QString storableName(const QString& name);
+
 // Whether `name` is a bare file name: not empty, no "/" nor "\", no drive letter, not "." nor "..",
 // no control characters. Only such a name is opened.
 bool isBareName(const QString& name);

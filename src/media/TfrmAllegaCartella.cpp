@@ -181,7 +181,7 @@ void TfrmAllegaCartella::attach(QWidget* owner, const QString& tag) {
 void TfrmAllegaCartella::btnSfogliaClick(int row) {
     const QString chosen = FileDialogs::openFile(this, QStringLiteral("Selezionare il file da allegare:"), {},
                                                  QStringLiteral("Tutti i file (*)"));
-    const QString name = AttachmentFiles::bareName(chosen);
+    const QString name = AttachmentFiles::storableName(AttachmentFiles::bareName(chosen));
     if (name.isEmpty())
         return;
     QLineEdit* box = m_files[static_cast<std::size_t>(row)];

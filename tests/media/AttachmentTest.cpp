@@ -1,3 +1,5 @@
+#include "archive/Cp1252.h"
+#include "archive/Layouts.h"
 #include "media/AttachmentFiles.h"
 #include "media/TfrmAllegaCartella.h"
 #include "support/FileSizeLimit.h"
@@ -305,4 +307,42 @@ TEST(Attachment, OnlyTheFileNamePartOfAChosenPathIsStored) {
     };
     for (const auto& [path, name] : cases)
         EXPECT_EQ(AttachmentFiles::bareName(QString::fromLatin1(path)), QString::fromLatin1(name)) << path;
+}
+
+// The record stores the name in the archives' single-byte code page, in a field of 250 characters: the
+// copy is named so that the stored name finds it again.
+TEST(Attachment, ACopyIsNamedSoThatTheStoredNameLeadsBackToIt) {
+    for (const Layout* layout : Layouts::all())
+        for (const char* field : {"File01", "File02", "File03"})
+            EXPECT_EQ(layout->fields[static_cast<std::size_t>(layout->indexOf(QString::fromLatin1(field)))]
+                          .maxChars(),
+                      AttachmentFiles::maxNameChars);
+
+    const QString longStem(300, QLatin1Char('a'));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("libretto.pdf"), QStringLiteral("libretto.pdf")},
+        {QString::fromUtf8("Perizia 1° sinistro – € 300.pdf"),
+         QString::fromUtf8("Perizia 1° sinistro – € 300.pdf")},
+        {QString::fromUtf8("foto 😀.jpg"), QStringLiteral("foto _.jpg")},
+        {QString::fromUtf8("Ωmega řeč.pdf"), QString::fromUtf8("_mega _e_.pdf")},
+        {longStem + QStringLiteral(".pdf"), QString(246, QLatin1Char('a')) + QStringLiteral(".pdf")},
+        {longStem, QString(250, QLatin1Char('a'))},
+    };
+    for (const auto& [name, stored] : cases) {
+        const QString got = AttachmentFiles::storableName(name);
+        EXPECT_EQ(got, stored) << name.toStdString();
+        EXPECT_EQ(Cp1252::decode(Cp1252::encode(got)), got) << name.toStdString();
+    }
+
+    TempProgramFolder folder;
+    QTemporaryDir outside;
+    UiFakes ui;
+    Owner owner({});
+    ui.fileAnswers = {userFile(outside, QString::fromUtf8("foto 😀.jpg"), "jpeg")};
+    attach(ui, owner, QStringLiteral("autoparco"), [&](TfrmAllegaCartella& w) {
+        w.btnSfoglia01->click();
+        w.btnApplica->click();
+    });
+    EXPECT_EQ(owner.texts().front(), QStringLiteral("foto _.jpg"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Documenti_Allegati/foto _.jpg")), QByteArray("jpeg"));
 }
