@@ -1,7 +1,7 @@
 // torvale-listbench: the list windows on a large archive. How long a search takes to list its lines,
 // beside a plain read of the file and SQLite answering the same question; how long opening a line
-// takes; and whether a list of 100,000 lines fills, scrolls, selects and finds quickly. See
-// docs/performance.md.
+// takes; whether a list of 100,000 lines fills, scrolls, selects and finds quickly; and the search
+// window itself, from Cerca to the painted list. See docs/performance.md.
 #include "BenchSupport.h"
 #include "SqliteMirror.h"
 
@@ -12,12 +12,17 @@
 #include "archive/WorkOrderLists.h"
 #include "lists/ListFind.h"
 #include "lists/SummaryList.h"
+#include "platform/ProgramFolder.h"
+#include "workorders/TfrmTrovaInterventi.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -162,15 +167,31 @@ struct ShownList {
     void paint() { list.viewport()->grab(); }
 };
 
-// The result list filled with 100,000 lines and painted once.
+// Whether `picture` shows any text: a pixel darker than the list's white background.
+bool showsText(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+// The result list filled with 100,000 lines, laid out and painted once. The view lays its rows out
+// from the event loop, so the layout is asked for here: a paint before it shows an empty list.
 void f_list_fill(benchmark::State& state) {
     SummaryList list;
     list.resize(1000, 480);
+    list.setScrollWidth(1600);
     list.show();
+    QPixmap painted;
     for (auto _ : state) {
         list.setLines(allLines());
-        list.viewport()->grab();
+        list.doItemsLayout();
+        painted = list.viewport()->grab();
     }
+    if (!showsText(painted))
+        state.SkipWithError("the list painted no line");
 }
 
 // One page down, or a jump with the scroll bar, and the repaint that follows.
@@ -196,6 +217,54 @@ void f_list_select(benchmark::State& state) {
     }
 }
 
+// Counts the paint events of a widget. Not the widget's child: it lives on the caller's stack.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Cerca with every box empty in the real search window, as the user sees it: from the mouse button
+// going down on Cerca to the list of all 100,000 sheets painted. The list is hidden until the search
+// has filled it, so its first paint shows the lines; the loop returns once that paint is done.
+void g_window_search_all(benchmark::State& state) {
+    ProgramFolder::setPath(folder);
+    QWidget owner;
+    qsizetype shown = 0;
+    bool topRow = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TfrmTrovaInterventi>(&owner);
+        window->lblMemory->setText(QStringLiteral("interventi"));
+        window->show();
+        QApplication::processEvents();
+        const PaintCount painted(window->lstRecords->viewport());
+        state.ResumeTiming();
+
+        QTest::mouseClick(window->btnCerca, Qt::LeftButton);
+        while (painted.paints == 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+        state.PauseTiming();
+        shown = window->lstRecords->count();
+        topRow = topRow && window->lstRecords->indexAt(QPoint(1, 1)).row() == 0;
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(shown);
+    ProgramFolder::setPath({});
+    if (shown != recordsPerArchive || !topRow)
+        state.SkipWithError("the window did not list every sheet from the first");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -209,8 +278,11 @@ int main(int argc, char** argv) {
         ensureArchive(layout, folder);
         const QString database = QString(folder + QStringLiteral("/interventi.sqlite"));
         sqlite = std::make_unique<SqliteMirror>(layout, folder, database);
-        // The state after the first search of the day has read the files from the disk.
-        warm(archivePath(), Cache::Readahead);
+        // The state after the first search of the day has read the files from the disk, or with
+        // TORVALE_BENCH_CACHE=4k_pages in one small page each, as after many small writes.
+        const Cache cache =
+            qgetenv("TORVALE_BENCH_CACHE") == nameOf(Cache::Pages) ? Cache::Pages : Cache::Readahead;
+        warm(archivePath(), cache);
         warm(database, Cache::Readahead);
         allLines();
     } catch (const StorageError& e) {
@@ -231,6 +303,7 @@ int main(int argc, char** argv) {
     tune(benchmark::RegisterBenchmark("f_list_fill", f_list_fill));
     tune(benchmark::RegisterBenchmark("f_list_scroll", f_list_scroll));
     tune(benchmark::RegisterBenchmark("f_list_select", f_list_select));
+    tune(benchmark::RegisterBenchmark("g_window_search_all", g_window_search_all));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
