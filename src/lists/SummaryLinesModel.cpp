@@ -12,6 +12,12 @@ void SummaryLinesModel::setLines(SummaryLines lines, std::vector<QColor> colours
     endResetModel();
 }
 
+QModelIndex SummaryLinesModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= m_lines.size() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
+}
+
 int SummaryLinesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
 }

@@ -24,6 +24,9 @@ public:
     // The length of the longest line, in characters.
     qsizetype longest() const { return m_lines.longest(); }
 
+    // The view asks for the index of every row each time it lays the list out; answered here
+    // without the default's calls back into rowCount() and columnCount().
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
