@@ -1,10 +1,9 @@
 #include "media/PictureScreen.h"
 
+#include "ui/HouseStyle.h"
 #include "ui/PictureFrame.h"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -45,11 +44,7 @@ void PictureScreen::placePanel() {
 }
 
 void PictureScreen::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x46, 0x82, 0xB4)); // steel blue
-    fill.setColorAt(1, Qt::white);
-    painter.fillRect(rect(), fill);
+    HouseStyle::paintGradientToWhite(this, HouseStyle::steelBlue);
 }
 
 void PictureScreen::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,7 +8,6 @@
 #include "ui/PictureFrame.h"
 
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -127,11 +126,7 @@ void SheetPrintWindow::showEvent(QShowEvent* event) {
 }
 
 void SheetPrintWindow::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, HouseStyle::printBlue);
-    gradient.setColorAt(1, Qt::white);
-    p.fillRect(rect(), gradient);
+    HouseStyle::paintGradientToWhite(this, HouseStyle::printBlue);
 }
 
 void SheetPrintWindow::FormShow() {

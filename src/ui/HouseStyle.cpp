@@ -1,5 +1,8 @@
 #include "ui/HouseStyle.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
 #include <utility>
 
 namespace HouseStyle {
@@ -29,6 +32,14 @@ QString sheet(QString text) {
     for (const auto& [name, colour] : colours)
         text.replace(QLatin1StringView(name), colour->name(QColor::HexRgb).toUpper());
     return text;
+}
+
+void paintGradientToWhite(QWidget* widget, const QColor& top) {
+    QPainter painter(widget);
+    QLinearGradient fill(0, 0, 0, widget->height());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, Qt::white);
+    painter.fillRect(widget->rect(), fill);
 }
 
 QString gradientToWhite(const QColor& top) {

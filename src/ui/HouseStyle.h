@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 // The house colours and the style sheet of the record windows. Every window takes its colours from
 // here, so the three applications look alike and a colour changes in one place.
 namespace HouseStyle {
@@ -32,7 +34,7 @@ inline const QColor commandSeparator{0xB7, 0xC6, 0xD6};
 // The print windows: their background runs from this blue down to white.
 inline const QColor printBlue{0x42, 0x7A, 0xA8};
 
-// Steel blue: the top of the vehicle search's background.
+// Steel blue: the top of the vehicle search's and the full-screen pictures' background.
 inline const QColor steelBlue{0x46, 0x82, 0xB4};
 
 // Texts that ask the user to wait.
@@ -44,6 +46,8 @@ QString sheet(QString text);
 
 // A background running from `top` at the top down to white, as a style sheet's background value.
 QString gradientToWhite(const QColor& top);
+// The same background painted over the whole of `widget`, from its paintEvent.
+void paintGradientToWhite(QWidget* widget, const QColor& top);
 
 // The edit boxes, combos and memos of a record window.
 QString editBoxes();

@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "ui/EnterChain.h"
+#include "ui/HouseStyle.h"
 #include "ui/InputRules.h"
 
 #include <QFontMetricsF>
@@ -180,9 +181,5 @@ void CheckDialog::showEvent(QShowEvent* event) {
 }
 
 void CheckDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient background(0, 0, 0, height());
-    background.setColorAt(0, m_look.backgroundTop);
-    background.setColorAt(1, Qt::white);
-    p.fillRect(rect(), background);
+    HouseStyle::paintGradientToWhite(this, m_look.backgroundTop);
 }
