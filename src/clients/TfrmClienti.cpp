@@ -11,7 +11,6 @@
 #include "lists/RecordDisplay.h"
 #include "media/Placeholders.h"
 #include "media/TfrmAllegaCartella.h"
-#include "platform/ModalRunner.h"
 #include "platform/OpenURL.h"
 #include "print/ClientSheetOutput.h"
 #include "ui/CommandButtons.h"
@@ -565,9 +564,7 @@ void TfrmClienti::cmdNuovoClick() {
 }
 
 void TfrmClienti::cmdTrovaClick() {
-    TfrmTrovaClienti search(this);
-    search.lblMemory->setText(TfrmTrovaClienti::tagClienti);
-    ModalRunner::exec(search);
+    openOwned<TfrmTrovaClienti>(TfrmTrovaClienti::tagClienti);
 }
 
 void TfrmClienti::cmdAnteprimaClick() {
@@ -588,20 +585,16 @@ void TfrmClienti::cmdFileClick() {
 }
 
 void TfrmClienti::cmdEsportaClick() {
-    TfrmExpClienti window(this);
-    ModalRunner::exec(window);
+    openOwned<TfrmExpClienti>();
 }
 
 // The vehicle search fills the six vehicle boxes; the client is saved with Salva.
 void TfrmClienti::impAutomezzoClick() {
-    TfrmTrovaAutomezzi search(this);
-    search.lblMemory->setText(TfrmTrovaAutomezzi::tagClienti);
-    ModalRunner::exec(search);
+    openOwned<TfrmTrovaAutomezzi>(TfrmTrovaAutomezzi::tagClienti);
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    TfrmRicontatta list(this);
-    ModalRunner::exec(list);
+    openOwned<TfrmRicontatta>();
 }
 
 void TfrmClienti::cmdGuidaClick() {

@@ -11,7 +11,6 @@
 #include "media/Placeholders.h"
 #include "media/TfrmAllegaCartella.h"
 #include "media/TfrmCalendario.h"
-#include "platform/ModalRunner.h"
 #include "print/TfrmAnteprimaAutomezzo.h"
 #include "print/TfrmStampaAutomezzo.h"
 #include "ui/CommandButtons.h"
@@ -403,9 +402,7 @@ void TfrmAutoparco::duplicateRecord() {
 }
 
 void TfrmAutoparco::cmdTrovaClick() {
-    TfrmTrovaAutomezzi search(this);
-    search.lblMemory->setText(QStringLiteral("autoparco"));
-    ModalRunner::exec(search);
+    openOwned<TfrmTrovaAutomezzi>(QStringLiteral("autoparco"));
 }
 
 // The attachments come back into the hidden labels; the next Salva stores them.
@@ -414,23 +411,19 @@ void TfrmAutoparco::cmdFileClick() {
 }
 
 void TfrmAutoparco::cmdEsportaClick() {
-    TfrmExpAutoparco window(this);
-    ModalRunner::exec(window);
+    openOwned<TfrmExpAutoparco>();
 }
 
 void TfrmAutoparco::cmdAnteprimaClick() {
-    TfrmAnteprimaAutomezzo preview(this);
-    ModalRunner::exec(preview);
+    openOwned<TfrmAnteprimaAutomezzo>();
 }
 
 void TfrmAutoparco::cmdStampaClick() {
-    TfrmStampaAutomezzo print(this);
-    ModalRunner::exec(print);
+    openOwned<TfrmStampaAutomezzo>();
 }
 
 void TfrmAutoparco::cmdSlideshowClick() {
-    TfrmSlideshow_Automezzi show(this);
-    ModalRunner::exec(show);
+    openOwned<TfrmSlideshow_Automezzi>();
 }
 
 void TfrmAutoparco::cmdGuidaClick() {
@@ -440,8 +433,7 @@ void TfrmAutoparco::cmdGuidaClick() {
 // The list's owner is this window, so the vehicle it opens is shown here, in place of the sheet on
 // screen, as the search does.
 void TfrmAutoparco::cmdScadenzeClick() {
-    TfrmScadenze list(this);
-    ModalRunner::exec(list);
+    openOwned<TfrmScadenze>();
 }
 
 void TfrmAutoparco::cmdEsciClick() {

@@ -2,6 +2,7 @@
 
 #include "archive/Record.h"
 #include "platform/Messages.h"
+#include "platform/ModalRunner.h"
 #include "ui/ApplicationWindow.h"
 
 #include <QFont>
@@ -73,6 +74,19 @@ public:
     static QString emptyArchiveMessage();
 
 protected:
+    // Opens `Dialog` owned by this window and waits until it closes: the windows a command opens reach
+    // this one through their owner, and close with it.
+    template <class Dialog> void openOwned() {
+        Dialog dialog(this);
+        ModalRunner::exec(dialog);
+    }
+    // The same, with the word that tells the dialog who opened it in its caller tag (`lblMemory`).
+    template <class Dialog> void openOwned(const QString& callerTag) {
+        Dialog dialog(this);
+        dialog.lblMemory->setText(callerTag);
+        ModalRunner::exec(dialog);
+    }
+
     struct RequiredField {
         QLineEdit* field;
         QString warning;

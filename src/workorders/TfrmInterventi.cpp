@@ -17,7 +17,6 @@
 #include "media/TfrmLogo.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
-#include "platform/ModalRunner.h"
 #include "platform/ProgramFolder.h"
 #include "print/TfrmAnteprimaScheda.h"
 #include "print/TfrmStampaScheda.h"
@@ -595,15 +594,11 @@ void TfrmInterventi::duplicateRecord() {
 }
 
 void TfrmInterventi::cmdNumerazioneClick() {
-    TfrmNumerazione numbering(this);
-    numbering.lblMemory->setText(QStringLiteral("contratti"));
-    ModalRunner::exec(numbering);
+    openOwned<TfrmNumerazione>(QStringLiteral("contratti"));
 }
 
 void TfrmInterventi::cmdTrovaClick() {
-    TfrmTrovaInterventi search(this);
-    search.lblMemory->setText(QStringLiteral("interventi"));
-    ModalRunner::exec(search);
+    openOwned<TfrmTrovaInterventi>(QStringLiteral("interventi"));
 }
 
 // The attachments come back into the hidden labels; the next Salva stores them.
@@ -613,26 +608,21 @@ void TfrmInterventi::cmdFileClick() {
 
 // The client search writes the chosen client's name, telephone and vehicle into this sheet.
 void TfrmInterventi::impClienteClick() {
-    TfrmTrovaClienti search(this);
-    search.lblMemory->setText(TfrmTrovaClienti::tagInterventi);
-    ModalRunner::exec(search);
+    openOwned<TfrmTrovaClienti>(TfrmTrovaClienti::tagInterventi);
 }
 
 void TfrmInterventi::cmdNonPagatiClick() {
-    TfrmDaSaldare unpaid(this);
-    ModalRunner::exec(unpaid);
+    openOwned<TfrmDaSaldare>();
 }
 
 // The print windows read the sheet from this window's controls, saved or not, and report their
 // own failures.
 void TfrmInterventi::cmdStampaClick() {
-    TfrmStampaScheda window(this);
-    ModalRunner::exec(window);
+    openOwned<TfrmStampaScheda>();
 }
 
 void TfrmInterventi::cmdAnteprimaClick() {
-    TfrmAnteprimaScheda window(this);
-    ModalRunner::exec(window);
+    openOwned<TfrmAnteprimaScheda>();
 }
 
 void TfrmInterventi::cmdGuidaClick() {
@@ -644,6 +634,5 @@ void TfrmInterventi::cmdEsciClick() {
 }
 
 void TfrmInterventi::btnLogoClick() {
-    TfrmLogo logo(this);
-    ModalRunner::exec(logo);
+    openOwned<TfrmLogo>();
 }
