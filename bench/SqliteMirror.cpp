@@ -85,7 +85,7 @@ void SqliteMirror::build(const QString& folder, const QString& databasePath) {
         const Statement insert =
             prepare(m_db, QString(u"INSERT INTO " + table + u" VALUES (" + parameters.join(u", ") + u')'));
         ArchiveFile archive(*m_layout, folder, ArchiveFile::Access::ReadOnly);
-        archive.forEachRecord([&](const char* record, qint64) {
+        archive.forEachRecordInPlace([&](const char* record, qint64) {
             for (std::size_t i = 0; i < m_layout->fields.size(); ++i) {
                 const QByteArray text =
                     Cp1252::decode(FieldCodec::stored(record, m_layout->fields[i], m_layout->encoding))

@@ -154,7 +154,7 @@ void scanDecoded(benchmark::State& state, const Dataset* d) {
     for (auto _ : state) {
         found.clear();
         ArchiveFile file(*d->layout, d->folder, ArchiveFile::Access::ReadOnly);
-        file.forEachRecord([&](const char* record, qint64 position) {
+        file.forEachRecordInPlace([&](const char* record, qint64 position) {
             for (const auto& [field, key] : keys)
                 if (!TextRules::lower(Cp1252::decode(FieldCodec::stored(record, *field, d->layout->encoding)))
                          .contains(key))

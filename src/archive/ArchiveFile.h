@@ -3,8 +3,10 @@
 #include "archive/Layout.h"
 #include "archive/MappedRead.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <cstring>
 #include <functional>
 
 class Record;
@@ -62,24 +64,48 @@ public:
     // `visit(records, firstPosition, n)` gets n consecutive records starting at firstPosition.
     // When the file shrinks or fails under the scan, the records after the failure read as zeros
     // and the scan then throws StorageError: a visitor that only gathers results needs no care (the
-    // command fails and drops them); one that acts on each record as it goes calls checkRecord()
-    // before acting.
+    // command fails and drops them); one that acts on each record as it goes uses forEachRecord or
+    // copyRecord.
     using ChunkVisitor = std::function<void(const char* records, qint64 firstPosition, qint64 n)>;
     void scan(const ChunkVisitor& visit);
 
     // Within a scan: throws StorageError when `record` is not whole in the file (cut short under the
     // scan) or a page read so far has failed. Reading the record's last byte is enough for a file
     // cut short, which loses a record's end first; a page failing inside the file is caught at the
-    // latest by the next record's check.
+    // latest by the next record's check. The bytes may still turn to zeros after the check: only a
+    // visitor that gathers may read them in place.
     void checkRecord(const char* record) const {
         static_cast<void>(*static_cast<const volatile char*>(record + m_layout->recordSize - 1));
         if (MappedRead::failed())
             failChanged();
     }
 
-    // Visits every whole record: `visit(const char* record, qint64 position)`; each record is checked
-    // before the visit (checkRecord), so `visit` never sees a record of a file cut short.
+    // Within a scan: copies `record` into `into` and returns the copy, or throws StorageError when a
+    // page read so far has failed. Checked after the copy, not before: a file cut short while the
+    // caller works on the record cannot change what it was given.
+    const char* copyRecord(const char* record, QByteArray& into) const {
+        into.resize(m_layout->recordSize);
+        std::memcpy(into.data(), record, static_cast<std::size_t>(m_layout->recordSize));
+        if (MappedRead::failed())
+            failChanged();
+        return into.constData();
+    }
+
+    // Visits every whole record: `visit(const char* record, qint64 position)` gets a checked copy
+    // (copyRecord), so a visitor that prints or shows each record as it goes never acts on one that
+    // is not the file's, even when the file is cut short during the visit.
     template <class Visit> void forEachRecord(Visit&& visit) {
+        const qint64 size = m_layout->recordSize;
+        QByteArray copy;
+        scan([&](const char* records, qint64 first, qint64 n) {
+            for (qint64 i = 0; i < n; ++i)
+                visit(copyRecord(records + i * size, copy), first + i);
+        });
+    }
+
+    // The same visit in place, without the copy, for a visitor that only gathers (its result is
+    // dropped when the scan throws): each record is checked before the visit (checkRecord).
+    template <class Visit> void forEachRecordInPlace(Visit&& visit) {
         const qint64 size = m_layout->recordSize;
         scan([&](const char* records, qint64 first, qint64 n) {
             for (qint64 i = 0; i < n; ++i) {

@@ -126,12 +126,12 @@ void forEachWithLine(ArchiveFile& file, const SummaryLine& line, QStringView cho
     if (Cp1252::decode(wanted) != chosen)
         return;
     QByteArray built;
+    QByteArray copy;
     forEachRecordAhead(file, line, [&](const char* record, qint64 position) {
         line.buildBytes(record, built);
-        if (SummaryLine::same(QByteArrayView(built), QByteArrayView(wanted))) {
-            file.checkRecord(record); // a record shown must be the file's, not the zeros of a failed read
-            visit(record, position);
-        }
+        // A record shown must be the file's, not the zeros of a read that fails while it is shown.
+        if (SummaryLine::same(QByteArrayView(built), QByteArrayView(wanted)))
+            visit(file.copyRecord(record, copy), position);
     });
 }
 

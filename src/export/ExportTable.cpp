@@ -46,7 +46,7 @@ void ExportTable::load(ArchiveFile& archive) {
         return TextRules::trim(FieldCodec::stored(record, fieldOf(index), layout.encoding));
     };
     try {
-        archive.forEachRecord([&](const char* record, qint64) {
+        archive.forEachRecordInPlace([&](const char* record, qint64) {
             if (m_bytes.size() - used < widestRow)
                 m_bytes.resize(std::max(m_bytes.size() * 2, used + widestRow));
             char* const row = m_bytes.data() + used;

@@ -5,6 +5,8 @@
 #include "archive/MappedRead.h"
 #include "archive/Record.h"
 #include "archive/StorageError.h"
+#include "archive/SummaryScan.h"
+#include "archive/WorkOrderLists.h"
 #include "support/FileSizeLimit.h"
 #include "support/LockHolder.h"
 #include "support/TempProgramFolder.h"
@@ -231,24 +233,57 @@ TEST(ArchiveFile, AnArchiveThatShrinksDuringAScanFailsTheScanNotTheProgram) {
                      StorageError);
         EXPECT_TRUE(visited);
     }
-    cutTo(path, 0);
-    writeNumberedSheets(40);
+    // A visitor that cuts the file while it works on a record: cutting what follows it, or the very
+    // record it is reading. Either way it reads the record whole, as the file held it.
+    struct Cut {
+        qint64 at;
+        qint64 keep;
+    };
+    for (const Cut cut : {Cut{1, 2}, Cut{2, 0}}) {
+        cutTo(path, 0);
+        writeNumberedSheets(40);
+        {
+            ArchiveFile file(Layouts::interventi());
+            QStringList seen;
+            EXPECT_THROW(file.forEachRecord([&](const char* record, qint64 pos) {
+                if (pos == cut.at)
+                    cutTo(path, cut.keep);
+                seen << QString::fromLatin1(record);
+            }),
+                         StorageError);
+            EXPECT_EQ(seen, QStringList({"1", "2"})) << cut.at;
+        }
+        ArchiveFile file(Layouts::interventi());
+        EXPECT_EQ(file.count(), cut.keep);
+        int left = 0;
+        file.forEachRecord([&](const char*, qint64) { ++left; });
+        EXPECT_EQ(left, cut.keep);
+    }
+}
+
+// A list window shows every record whose line is the chosen one: a record cut away while it is
+// being shown is still shown as the file held it, and the scan fails at the next one.
+TEST(ArchiveFile, ARecordShownByItsLineKeepsItsBytesWhenTheFileIsCutUnderIt) {
+    TempProgramFolder folder;
     {
         ArchiveFile file(Layouts::interventi());
-        QStringList seen;
-        EXPECT_THROW(file.forEachRecord([&](const char* record, qint64 pos) {
-            if (pos == 1)
-                cutTo(path, 2);
-            seen << QString::fromLatin1(record);
-        }),
-                     StorageError);
-        EXPECT_EQ(seen, QStringList({"1", "2"}));
+        Record r(Layouts::interventi());
+        r.setText(WorkOrderField::Cliente, QStringLiteral("Rossi"));
+        for (int i = 0; i < 3; ++i)
+            file.append(r);
     }
+    const SummaryLine& line = WorkOrderLists::summaryLine();
+    Record first(Layouts::interventi());
+    ArchiveFile(Layouts::interventi()).readAt(1, first);
     ArchiveFile file(Layouts::interventi());
-    EXPECT_EQ(file.count(), 2);
-    int left = 0;
-    file.forEachRecord([&](const char*, qint64) { ++left; });
-    EXPECT_EQ(left, 2);
+    QStringList shown;
+    EXPECT_THROW(SummaryScan::forEachWithLine(file, line, line.build(first.data()),
+                                              [&](const char* record, qint64) {
+                                                  cutTo(folder.file(sheetsName), 0);
+                                                  shown << line.build(record);
+                                              }),
+                 StorageError);
+    EXPECT_EQ(shown, QStringList{line.build(first.data())});
 }
 
 // Only the archive's own scan is caught: any other bus error still ends the program.
