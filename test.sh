@@ -20,15 +20,17 @@ bash scripts/install-deps.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+start=$SECONDS
 if [ "$sanitize" = 0 ]; then
   build=build/debug
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVALE_WERROR=ON -DTORVALE_TESTS=ON "${launcher[@]}"
   cmake --build "$build" --parallel "$(nproc)"
+  built=$SECONDS
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 120
+  echo "Build e test completati: build $((built - start)) s, test $((SECONDS - built)) s."
   exit 0
 fi
 
-start=$SECONDS
 # The first report ends the run; the test binaries, torvale-cli and the programs the tests start all
 # inherit these settings. Leaks inside the system's own libraries (fonts, the loader) are not ours;
 # strndup is not watched because the X keyboard library, which we do not build, trips it.
@@ -40,7 +42,9 @@ build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVALE_WERROR=ON -DTORVALE_TESTS=ON \
   -DTORVALE_SANITIZE=ON "${launcher[@]}"
 cmake --build "$build" --parallel "$(nproc)"
+built=$SECONDS
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+tested=$SECONDS
 
 # libFuzzer needs clang; the fuzz target alone is built, with its libraries, in its own folder.
 fuzz=build/fuzz
@@ -54,4 +58,5 @@ cp tests/fuzz/corpus/* "$scratch/"
 "$fuzz/tests/fuzz/torvale-fuzz" -max_total_time="${TORVALE_FUZZ_SECONDS:-30}" -max_len=16384 -timeout=10 \
   -artifact_prefix="$fuzz/" \
   -print_final_stats=1 "$scratch" tests/fuzz/corpus
-echo "Build e test con i sanitizer completati in $((SECONDS - start)) s."
+echo "Build e test con i sanitizer completati in $((SECONDS - start)) s: build $((built - start)) s," \
+  "test $((tested - built)) s, fuzz (build e prova) $((SECONDS - tested)) s."
