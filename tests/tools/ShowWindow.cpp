@@ -171,6 +171,8 @@ int showApplication(const QString& which, const QString& folder) {
         fleet->cmdPrimoClick();
         if (which == QLatin1StringView("scadenze"))
             QTimer::singleShot(300, fleet, [fleet] { fleet->cmdScadenzeClick(); });
+        else if (which == QLatin1StringView("stampa-automezzo"))
+            QTimer::singleShot(300, fleet, [fleet] { fleet->cmdStampaClick(); });
         else if (which == QLatin1StringView("trova-automezzi")) {
             // The search lists the whole fleet, as Cerca with no key does.
             QTimer::singleShot(800, fleet, [] {
@@ -188,9 +190,9 @@ int showApplication(const QString& which, const QString& folder) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString which = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QStringList applications = {QStringLiteral("autoparco"), QStringLiteral("scadenze"),
-                                      QStringLiteral("trova-automezzi"), QStringLiteral("clienti"),
-                                      QStringLiteral("interventi")};
+    const QStringList applications = {QStringLiteral("autoparco"),       QStringLiteral("scadenze"),
+                                      QStringLiteral("trova-automezzi"), QStringLiteral("stampa-automezzo"),
+                                      QStringLiteral("clienti"),         QStringLiteral("interventi")};
     if (applications.contains(which) && argc == 3)
         return showApplication(which, QString::fromLocal8Bit(argv[2]));
     std::unique_ptr<QDialog> dialog;
@@ -210,7 +212,8 @@ int main(int argc, char** argv) {
         dialog.reset(numbering);
     } else {
         std::fprintf(stderr, "Uso: torvale-showwindow webcam|logo|numerazione\n"
-                             "     torvale-showwindow autoparco|scadenze|trova-automezzi|clienti|interventi "
+                             "     torvale-showwindow autoparco|scadenze|trova-automezzi|stampa-automezzo|"
+                             "clienti|interventi "
                              "CARTELLA\n");
         return 2;
     }
