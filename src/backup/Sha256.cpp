@@ -1,13 +1,17 @@
 #include "backup/Sha256.h"
 
-#include <openssl/evp.h>
+#include "backup/BackupError.h"
 
-#include <stdexcept>
+#include <openssl/evp.h>
 
 Sha256::Sha256()
     : m_context(EVP_MD_CTX_new()) {
-    if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 unavailable");
+    if (m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1)
+        return;
+    EVP_MD_CTX_free(m_context); // the destructor does not run for a constructor that throws
+    // Not expected from the system's library, but a backup without fingerprints must not be made.
+    throw BackupError(QStringLiteral("Attenzione: la copia di sicurezza non può essere fatta né verificata: "
+                                     "la libreria di cifratura del sistema non calcola l'impronta SHA-256."));
 }
 
 Sha256::~Sha256() {
