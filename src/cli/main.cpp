@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -96,7 +97,15 @@ int main(int argc, char* argv[]) {
     for (const CliCommand& c : commands) {
         if (name == QLatin1String(c.name)) {
             CliContext context{args, out, err};
-            return c.run(context);
+            // The commands report their own failures; anything else that escapes (memory running
+            // out, say) still ends with an Italian message and the error code, not an abort.
+            try {
+                return c.run(context);
+            } catch (const std::exception& e) {
+                out.flush();
+                err << "Errore: il comando " << name << " non è stato completato (" << e.what() << ").\n";
+                return CliExit::error;
+            }
         }
     }
     err << "Comando sconosciuto: " << name << "\nUsare torvale-cli --help per l'elenco dei comandi.\n";
